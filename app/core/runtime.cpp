@@ -1,0 +1,349 @@
+#include "app/core/runtime.h"
+
+#include <QStringDecoder>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace rt {
+
+QString ltrim(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == QLatin1Char(' '))
+        ++i;
+    return s.mid(i);
+}
+
+QString rtrim(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+QString trim(const QString& s)
+{
+    return rtrim(ltrim(s));
+}
+
+namespace {
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+std::optional<double> numericValue(const QString& text)
+{
+    const QString s = trim(text);
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    QString norm;
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        norm += s[i++];
+    int digits = 0;
+    while (i < n && isAsciiDigit(s[i])) {
+        norm += s[i++];
+        ++digits;
+    }
+    if (i < n && s[i] == QLatin1Char('.')) {
+        norm += s[i++];
+        while (i < n && isAsciiDigit(s[i])) {
+            norm += s[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && QStringLiteral("eEdD").contains(s[i])) {
+        norm += QLatin1Char('e');
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            norm += s[i++];
+        int expDigits = 0;
+        while (i < n && isAsciiDigit(s[i])) {
+            norm += s[i++];
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    bool ok = false;
+    const double v = norm.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool isNumericText(const QString& s)
+{
+    return numericValue(s).has_value();
+}
+
+bool isDigitRun(const QString& s, int minLen, int maxLen)
+{
+    if (s.size() < minLen || s.size() > maxLen)
+        return false;
+    for (QChar c : s)
+        if (!isAsciiDigit(c))
+            return false;
+    return true;
+}
+
+bool isDigits(const QString& s, int n)
+{
+    return n > 0 && isDigitRun(s, n, n);
+}
+
+std::optional<std::int64_t> toWhole(double v, std::int64_t lo, std::int64_t hi)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v); // default rounding mode: halves to even
+    if (r < double(lo) || r > double(hi))
+        return std::nullopt;
+    return std::int64_t(r);
+}
+
+std::optional<std::int16_t> toInt16(double v)
+{
+    auto r = toWhole(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    if (!r)
+        return std::nullopt;
+    return std::int16_t(*r);
+}
+
+std::optional<std::int32_t> toInt32(double v)
+{
+    auto r = toWhole(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (!r)
+        return std::nullopt;
+    return std::int32_t(*r);
+}
+
+std::optional<std::int16_t> floorInt16(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double f = std::floor(v);
+    if (f < -32768.0 || f > 32767.0)
+        return std::nullopt;
+    return std::int16_t(f);
+}
+
+namespace {
+
+// A decimal value as a digit string and the position of the decimal point:
+// value = 0.d1d2d3... * 10^point (sign apart).
+struct Decimal
+{
+    bool negative = false;
+    QByteArray digits; // no leading zeros unless the value is zero
+    int point = 0;     // number of digits before the decimal point
+};
+
+Decimal toDecimal(double v)
+{
+    Decimal d;
+    if (v == 0.0 || !std::isfinite(v)) {
+        d.digits = "0";
+        d.point = 1;
+        return d;
+    }
+    d.negative = v < 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v)); // 15 significant digits
+    // buf: d.dddddddddddddde[+-]xx
+    QByteArray s(buf);
+    const int e = s.indexOf('e');
+    const int exp = s.mid(e + 1).toInt();
+    QByteArray mant = s.left(e);
+    mant.remove(1, 1); // drop '.'
+    while (mant.size() > 1 && mant.endsWith('0'))
+        mant.chop(1);
+    d.digits = mant;
+    d.point = exp + 1;
+    return d;
+}
+
+// Rounds to `decimals` places, halves away from zero, and writes it out.
+QString render(Decimal d, int decimals)
+{
+    // Digits kept: those before the point plus `decimals`.
+    const int keep = d.point + decimals;
+    QByteArray digits = d.digits;
+    int point = d.point;
+    if (keep < 0) {
+        digits = "0";
+        point = 1;
+    } else if (keep < digits.size()) {
+        const bool up = digits.at(keep) >= '5';
+        digits.truncate(keep);
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits.at(i) == '9') {
+                digits[i] = '0';
+                --i;
+            }
+            if (i < 0) {
+                digits.prepend('1');
+                ++point;
+            } else {
+                digits[i] = char(digits.at(i) + 1);
+            }
+        }
+        if (digits.isEmpty()) {
+            digits = "0";
+            point = 1;
+        }
+    }
+    // Integer part.
+    QByteArray intPart;
+    QByteArray fracPart;
+    if (point <= 0) {
+        intPart = "0";
+        fracPart = QByteArray(-point, '0') + digits;
+    } else if (point >= digits.size()) {
+        intPart = digits + QByteArray(point - digits.size(), '0');
+    } else {
+        intPart = digits.left(point);
+        fracPart = digits.mid(point);
+    }
+    while (intPart.size() > 1 && intPart.startsWith('0'))
+        intPart.remove(0, 1);
+    if (fracPart.size() < decimals)
+        fracPart += QByteArray(decimals - fracPart.size(), '0');
+    fracPart.truncate(decimals);
+    bool allZero = true;
+    for (char c : QByteArray(intPart + fracPart))
+        if (c != '0')
+            allZero = false;
+    QString out = QString::fromLatin1(intPart);
+    if (decimals > 0)
+        out += QLatin1Char('.') + QString::fromLatin1(fracPart);
+    if (d.negative && !allZero)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+} // namespace
+
+QString formatFixed(double v, int decimals)
+{
+    return render(toDecimal(v), decimals);
+}
+
+QString formatPercent(double v, int decimals)
+{
+    Decimal d = toDecimal(v);
+    if (d.digits != "0")
+        d.point += 2;
+    return render(d, decimals) + QLatin1Char('%');
+}
+
+QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
+{
+    if (den == 0)
+        return QString();
+    bool negative = (num < 0) != (den < 0);
+    unsigned __int128 n = num < 0 ? (unsigned __int128)(-(__int128)num) : (unsigned __int128)num;
+    unsigned __int128 dd = den < 0 ? (unsigned __int128)(-(__int128)den) : (unsigned __int128)den;
+    unsigned __int128 scale = 100;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    unsigned __int128 scaled = n * scale;
+    unsigned __int128 q = scaled / dd;
+    unsigned __int128 r = scaled % dd;
+    if (r * 2 >= dd)
+        ++q; // halves away from zero
+    unsigned __int128 p10 = 1;
+    for (int i = 0; i < decimals; ++i)
+        p10 *= 10;
+    auto toStr = [](unsigned __int128 x) {
+        QByteArray s;
+        do {
+            s.prepend(char('0' + int(x % 10)));
+            x /= 10;
+        } while (x);
+        return s;
+    };
+    QByteArray ip = toStr(q / p10);
+    QByteArray fp = toStr(q % p10);
+    fp = QByteArray(decimals - fp.size(), '0') + fp;
+    QString out = QString::fromLatin1(ip);
+    if (decimals > 0)
+        out += QLatin1Char('.') + QString::fromLatin1(fp);
+    if (negative && q != 0)
+        out.prepend(QLatin1Char('-'));
+    return out + QLatin1Char('%');
+}
+
+QString formatIssue(std::int64_t issue)
+{
+    const bool neg = issue < 0;
+    QString s = QString::number(neg ? -issue : issue).rightJustified(7, QLatin1Char('0'));
+    return neg ? QLatin1Char('-') + s : s;
+}
+
+QString formatGeneral(double v)
+{
+    if (!std::isfinite(v))
+        return QString::number(v);
+    const double a = std::fabs(v);
+    if (a != 0.0 && (a >= 1e15 || a < 1e-10)) {
+        // Exponent form: mantissa without trailing zeros, "E+15" style exponent.
+        Decimal d = toDecimal(v);
+        const int exp = d.point - 1;
+        QString mant = QString::fromLatin1(d.digits.left(1));
+        if (d.digits.size() > 1)
+            mant += QLatin1Char('.') + QString::fromLatin1(d.digits.mid(1));
+        return (d.negative ? QStringLiteral("-") : QString()) + mant + QLatin1Char('E') +
+               (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+    }
+    Decimal d = toDecimal(v);
+    const int decimals = std::max(0, int(d.digits.size()) - d.point);
+    return render(d, decimals);
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(data);
+    if (!utf8.hasError())
+        return s;
+    QStringDecoder gbk("GB18030");
+    if (!gbk.isValid())
+        gbk = QStringDecoder("GBK");
+    if (gbk.isValid())
+        return gbk.decode(data);
+    return QString::fromLatin1(data);
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace rt

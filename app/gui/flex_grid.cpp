@@ -1,0 +1,614 @@
+#include "app/gui/flex_grid.h"
+
+#include "app/core/runtime.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+QPointer<FlexGrid> gPopupGrid;
+
+class FlexGridModel : public QAbstractTableModel
+{
+public:
+    explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), g(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, g->m_cols - g->m_fixedCols);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return cellData(index.row() + g->m_fixedRows, index.column() + g->m_fixedCols, role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal) {
+            const int col = section + g->m_fixedCols;
+            if (role == Qt::DisplayRole) {
+                QStringList parts;
+                for (int r = 0; r < g->m_fixedRows && r < int(g->m_cells.size()); ++r)
+                    parts << displayText(g->m_cells[r][col].text);
+                return parts.join(QLatin1Char('\n'));
+            }
+            if (g->m_fixedRows > 0 && !g->m_cells.empty())
+                return cellData(0, col, role == Qt::TextAlignmentRole ? -1 : role);
+            return {};
+        }
+        const int row = section + g->m_fixedRows;
+        if (role == Qt::DisplayRole) {
+            QStringList parts;
+            for (int c = 0; c < g->m_fixedCols; ++c)
+                parts << displayText(g->m_cells[row][c].text);
+            return parts.join(QLatin1Char(' '));
+        }
+        if (g->m_fixedCols > 0)
+            return cellData(row, 0, role == Qt::TextAlignmentRole ? -1 : role);
+        return {};
+    }
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void cellChanged(int row, int col)
+    {
+        if (row < g->m_fixedRows) {
+            emit headerDataChanged(Qt::Horizontal, col - g->m_fixedCols, col - g->m_fixedCols);
+        } else if (col < g->m_fixedCols) {
+            emit headerDataChanged(Qt::Vertical, row - g->m_fixedRows, row - g->m_fixedRows);
+        } else {
+            const QModelIndex i = index(row - g->m_fixedRows, col - g->m_fixedCols);
+            emit dataChanged(i, i);
+        }
+    }
+
+private:
+    static QString displayText(const QString& t)
+    {
+        if (!t.contains(QLatin1Char('\r')))
+            return t;
+        QString s = t;
+        s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return s;
+    }
+
+    QVariant cellData(int row, int col, int role) const
+    {
+        if (row < 0 || row >= int(g->m_cells.size()) || col < 0 || col >= g->m_cols)
+            return {};
+        const FlexGrid::Cell& c = g->m_cells[row][col];
+        switch (role) {
+        case Qt::DisplayRole:
+            return displayText(c.text);
+        case Qt::BackgroundRole:
+            if (c.back)
+                return QBrush(QColor::fromRgb(*c.back));
+            return {};
+        case Qt::ForegroundRole:
+            if (c.fore)
+                return QBrush(QColor::fromRgb(*c.fore));
+            return {};
+        case Qt::FontRole:
+            if (c.bold) {
+                QFont f = g->font();
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::Alignment(g->m_align[col] | Qt::AlignVCenter));
+        default:
+            return {};
+        }
+    }
+
+    FlexGrid* g;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_align.assign(m_cols, Qt::AlignLeft);
+    m_widths.assign(m_cols, -1);
+    setRows(2);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+int FlexGrid::rows() const
+{
+    return int(m_cells.size());
+}
+
+void FlexGrid::setRows(int n)
+{
+    n = std::max(n, 0);
+    m_cells.resize(n, std::vector<Cell>(m_cols));
+    structureChanged();
+}
+
+int FlexGrid::cols() const
+{
+    return m_cols;
+}
+
+void FlexGrid::setCols(int n)
+{
+    n = std::max(n, 0);
+    m_cols = n;
+    for (auto& r : m_cells)
+        r.resize(n);
+    m_align.resize(n, Qt::AlignLeft);
+    m_widths.resize(n, -1);
+    structureChanged();
+}
+
+void FlexGrid::setFixedRows(int n)
+{
+    m_fixedRows = std::max(n, 0);
+    structureChanged();
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    m_fixedCols = std::max(n, 0);
+    structureChanged();
+}
+
+void FlexGrid::setFormatString(const QString& format)
+{
+    const QStringList parts = format.split(QLatin1Char('|'));
+    const bool wasRedraw = m_redraw;
+    m_redraw = false;
+    setCols(int(parts.size()));
+    if (m_cells.empty())
+        m_cells.resize(1, std::vector<Cell>(m_cols));
+    for (int c = 0; c < int(parts.size()); ++c) {
+        QString p = parts[c];
+        Qt::Alignment a = Qt::AlignLeft;
+        if (p.startsWith(QLatin1Char('<'))) {
+            p.remove(0, 1);
+        } else if (p.startsWith(QLatin1Char('^'))) {
+            a = Qt::AlignHCenter;
+            p.remove(0, 1);
+        } else if (p.startsWith(QLatin1Char('>'))) {
+            a = Qt::AlignRight;
+            p.remove(0, 1);
+        }
+        m_align[c] = a;
+        m_cells[0][c].text = p;
+    }
+    m_redraw = wasRedraw;
+    structureChanged();
+}
+
+FlexGrid::Cell* FlexGrid::cell(int row, int col)
+{
+    if (row < 0 || row >= int(m_cells.size()) || col < 0 || col >= m_cols)
+        return nullptr;
+    return &m_cells[row][col];
+}
+
+const FlexGrid::Cell* FlexGrid::cell(int row, int col) const
+{
+    if (row < 0 || row >= int(m_cells.size()) || col < 0 || col >= m_cols)
+        return nullptr;
+    return &m_cells[row][col];
+}
+
+QString FlexGrid::textMatrix(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->text : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (Cell* c = cell(row, col)) {
+        c->text = text;
+        changed(row, col);
+    }
+}
+
+QStringList FlexGrid::rowTexts(int row) const
+{
+    QStringList out;
+    for (int c = 0; c < m_cols; ++c)
+        out << textMatrix(row, c);
+    return out;
+}
+
+std::optional<QRgb> FlexGrid::cellBackColor(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->back : std::nullopt;
+}
+
+void FlexGrid::setCellBackColor(int row, int col, std::optional<QRgb> colour)
+{
+    if (Cell* c = cell(row, col)) {
+        c->back = colour;
+        changed(row, col);
+    }
+}
+
+void FlexGrid::setCellForeColor(int row, int col, std::optional<QRgb> colour)
+{
+    if (Cell* c = cell(row, col)) {
+        c->fore = colour;
+        changed(row, col);
+    }
+}
+
+std::optional<QRgb> FlexGrid::cellForeColor(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c ? c->fore : std::nullopt;
+}
+
+void FlexGrid::setCellBold(int row, int col, bool bold)
+{
+    if (Cell* c = cell(row, col)) {
+        c->bold = bold;
+        changed(row, col);
+    }
+}
+
+bool FlexGrid::cellBold(int row, int col) const
+{
+    const Cell* c = cell(row, col);
+    return c && c->bold;
+}
+
+void FlexGrid::setRowBackColor(int row, std::optional<QRgb> colour)
+{
+    for (int c = 0; c < m_cols; ++c)
+        setCellBackColor(row, c, colour);
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col >= 0 && col < m_cols) {
+        m_align[col] = alignment;
+        if (m_redraw)
+            viewport()->update();
+    }
+}
+
+void FlexGrid::setColWidth(int col, int pixels)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    m_widths[col] = pixels;
+    applyWidths();
+}
+
+int FlexGrid::colWidth(int col) const
+{
+    if (col < 0 || col >= m_cols)
+        return 0;
+    if (col < m_fixedCols)
+        return m_widths[col] >= 0 ? m_widths[col] : verticalHeader()->width();
+    const int w = horizontalHeader()->sectionSize(col - m_fixedCols);
+    return w > 0 ? w : (m_widths[col] >= 0 ? m_widths[col] : horizontalHeader()->defaultSectionSize());
+}
+
+void FlexGrid::applyWidths()
+{
+    int fixedWidth = 0;
+    for (int c = 0; c < m_cols; ++c) {
+        if (m_widths[c] < 0)
+            continue;
+        if (c < m_fixedCols)
+            fixedWidth += m_widths[c];
+        else
+            horizontalHeader()->resizeSection(c - m_fixedCols, m_widths[c]);
+    }
+    if (m_fixedCols > 0 && fixedWidth > 0)
+        verticalHeader()->setFixedWidth(fixedWidth);
+}
+
+void FlexGrid::setRow(int row)
+{
+    m_row = m_rowSel = row;
+    syncSelection();
+}
+
+void FlexGrid::setCol(int col)
+{
+    m_col = m_colSel = col;
+    syncSelection();
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    m_rowSel = row;
+    syncSelection();
+}
+
+void FlexGrid::setColSel(int col)
+{
+    m_colSel = col;
+    syncSelection();
+}
+
+void FlexGrid::select(int row, int col, int rowSel, int colSel)
+{
+    m_row = row;
+    m_col = col;
+    m_rowSel = rowSel;
+    m_colSel = colSel;
+    syncSelection();
+}
+
+void FlexGrid::syncSelection()
+{
+    if (!m_redraw || m_syncing)
+        return;
+    m_syncing = true;
+    auto* sm = selectionModel();
+    const int r1 = std::min(m_row, m_rowSel) - m_fixedRows, r2 = std::max(m_row, m_rowSel) - m_fixedRows;
+    const int c1 = std::min(m_col, m_colSel) - m_fixedCols, c2 = std::max(m_col, m_colSel) - m_fixedCols;
+    const QModelIndex tl = m_model->index(std::max(r1, 0), std::max(c1, 0));
+    const QModelIndex br = m_model->index(r2, c2);
+    sm->clearSelection();
+    if (tl.isValid() && br.isValid())
+        sm->select(QItemSelection(tl, br), QItemSelectionModel::Select);
+    const QModelIndex cur = m_model->index(m_rowSel - m_fixedRows, m_colSel - m_fixedCols);
+    if (cur.isValid())
+        sm->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+    viewport()->update();
+    m_syncing = false;
+}
+
+void FlexGrid::setRedraw(bool on)
+{
+    m_redraw = on;
+    if (on && m_dirty) {
+        m_dirty = false;
+        m_model->reset();
+        applyWidths();
+    }
+    if (on) {
+        syncSelection();
+        viewport()->update();
+    }
+}
+
+void FlexGrid::changed(int row, int col)
+{
+    if (m_redraw)
+        m_model->cellChanged(row, col);
+    else
+        m_dirty = true;
+}
+
+void FlexGrid::structureChanged()
+{
+    if (m_redraw) {
+        m_model->reset();
+        verticalHeader()->setVisible(m_fixedCols > 0);
+        horizontalHeader()->setVisible(m_fixedRows > 0);
+        applyWidths();
+        syncSelection();
+    } else {
+        m_dirty = true;
+    }
+}
+
+int FlexGrid::topRow() const
+{
+    const int r = rowAt(0);
+    return (r < 0 ? 0 : r) + m_fixedRows;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    const QModelIndex i = m_model->index(row - m_fixedRows, 0);
+    if (i.isValid())
+        scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+void FlexGrid::clear()
+{
+    for (auto& r : m_cells)
+        for (auto& c : r)
+            c = Cell();
+    if (m_redraw)
+        m_model->reset();
+    else
+        m_dirty = true;
+}
+
+void FlexGrid::removeRow(int row)
+{
+    if (row < 0 || row >= int(m_cells.size()))
+        return;
+    m_cells.erase(m_cells.begin() + row);
+    structureChanged();
+}
+
+void FlexGrid::addRow(const QStringList& cells, int at)
+{
+    std::vector<Cell> r(m_cols);
+    for (int c = 0; c < m_cols && c < int(cells.size()); ++c)
+        r[c].text = cells[c];
+    if (at < 0 || at > int(m_cells.size()))
+        m_cells.push_back(std::move(r));
+    else
+        m_cells.insert(m_cells.begin() + at, std::move(r));
+    structureChanged();
+}
+
+double FlexGrid::numericKey(const QString& text)
+{
+    // The leading number: blanks, sign, digits and one decimal point.
+    const QString s = rt::ltrim(text);
+    qsizetype i = 0;
+    QString num;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        num += s[i++];
+    bool point = false;
+    while (i < s.size()) {
+        const QChar c = s[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            num += c;
+        else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            num += c;
+        } else
+            break;
+        ++i;
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, SortOrder order)
+{
+    if (firstRow > lastRow)
+        std::swap(firstRow, lastRow);
+    if (firstCol > lastCol)
+        std::swap(firstCol, lastCol);
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, int(m_cells.size()) - 1);
+    firstCol = std::max(firstCol, 0);
+    lastCol = std::min(lastCol, m_cols - 1);
+    if (firstRow >= lastRow || firstCol > lastCol)
+        return;
+    const bool numeric = order == SortOrder::NumericAscending || order == SortOrder::NumericDescending;
+    const bool descending = order == SortOrder::NumericDescending || order == SortOrder::TextDescending;
+    auto less = [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
+        for (int c = firstCol; c <= lastCol; ++c) {
+            int cmp;
+            if (numeric) {
+                const double x = numericKey(a[c].text), y = numericKey(b[c].text);
+                cmp = x < y ? -1 : (x > y ? 1 : 0);
+            } else {
+                cmp = a[c].text.compare(b[c].text, Qt::CaseInsensitive);
+            }
+            if (cmp != 0)
+                return descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    };
+    std::stable_sort(m_cells.begin() + firstRow, m_cells.begin() + lastRow + 1, less);
+    if (m_redraw)
+        m_model->reset();
+    else
+        m_dirty = true;
+    syncSelection();
+}
+
+void FlexGrid::sort(SortOrder order)
+{
+    int r1 = std::min(m_row, m_rowSel), r2 = std::max(m_row, m_rowSel);
+    if (r1 == r2) {
+        r1 = m_fixedRows;
+        r2 = rows() - 1;
+    }
+    sortRows(r1, r2, std::min(m_col, m_colSel), std::max(m_col, m_colSel), order);
+}
+
+std::pair<int, int> FlexGrid::cellAt(const QPoint& pos) const
+{
+    const QModelIndex i = indexAt(pos);
+    if (!i.isValid())
+        return {-1, -1};
+    return {i.row() + m_fixedRows, i.column() + m_fixedCols};
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        emit rightPressed(e->globalPosition().toPoint());
+        e->accept();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() != Qt::LeftButton)
+        return;
+    const auto [r, c] = cellAt(e->position().toPoint());
+    if (r < 0)
+        return;
+    if (e->modifiers() & Qt::ShiftModifier) {
+        m_rowSel = r;
+        m_colSel = c;
+    } else {
+        m_row = m_rowSel = r;
+        m_col = m_colSel = c;
+    }
+    syncSelection();
+    emit currentCellChanged(m_row, m_col);
+    emit cellClicked(r, c, e->modifiers());
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!(e->buttons() & Qt::LeftButton))
+        return;
+    const auto [r, c] = cellAt(e->position().toPoint());
+    if (r < 0 || (r == m_rowSel && c == m_colSel))
+        return;
+    m_rowSel = r;
+    m_colSel = c;
+    syncSelection();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    const auto [r, c] = cellAt(e->position().toPoint());
+    if (r >= 0)
+        emit cellDoubleClicked(r, c);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* e)
+{
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(e);
+    const QModelIndex now = currentIndex();
+    if (!now.isValid() || now == before)
+        return;
+    const int r = now.row() + m_fixedRows, c = now.column() + m_fixedCols;
+    if (shift) {
+        m_rowSel = r;
+        m_colSel = c;
+    } else {
+        m_row = m_rowSel = r;
+        m_col = m_colSel = c;
+    }
+    syncSelection();
+    emit currentCellChanged(m_row, m_col);
+}

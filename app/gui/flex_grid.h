@@ -1,0 +1,146 @@
+#pragma once
+// The system's text grid. Rows and columns are counted as the system counts
+// them: row 0 is the header row, and the fixed rows and columns stay visible
+// while the rest scrolls. Each cell has a text, a back colour, a fore colour
+// and a bold flag. The current cell (row/col) and the other corner of the
+// selection (rowSel/colSel) follow the mouse and the keyboard; a right press
+// moves neither and is reported through rightPressed().
+
+#include <QPointer>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+
+#include <optional>
+#include <vector>
+
+class FlexGridModel;
+
+class FlexGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    enum class SortOrder { NumericAscending, NumericDescending, TextAscending, TextDescending };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    int rows() const;
+    void setRows(int n);
+    int cols() const;
+    void setCols(int n);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int n);
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n);
+
+    // "<序号  |<号码  ": one entry per column, "<" left, "^" centre, ">" right;
+    // the texts go into row 0. Sets the column count.
+    void setFormatString(const QString& format);
+
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // All texts of a row.
+    QStringList rowTexts(int row) const;
+
+    // Back colour of a cell; nothing when it has the grid's own colour.
+    std::optional<QRgb> cellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, std::optional<QRgb> colour);
+    void setCellForeColor(int row, int col, std::optional<QRgb> colour);
+    std::optional<QRgb> cellForeColor(int row, int col) const;
+    void setCellBold(int row, int col, bool bold);
+    bool cellBold(int row, int col) const;
+    // Colour of every cell of a row.
+    void setRowBackColor(int row, std::optional<QRgb> colour);
+
+    void setColAlignment(int col, Qt::Alignment alignment);
+    void setColWidth(int col, int pixels);
+    int colWidth(int col) const;
+
+    // Current cell and selection corner.
+    int row() const { return m_row; }
+    int col() const { return m_col; }
+    int rowSel() const { return m_rowSel; }
+    int colSel() const { return m_colSel; }
+    // Moving the current cell collapses the selection onto it.
+    void setRow(int row);
+    void setCol(int col);
+    void setRowSel(int row);
+    void setColSel(int col);
+    void select(int row, int col, int rowSel, int colSel);
+    // Text of the current cell.
+    QString text() const { return textMatrix(m_row, m_col); }
+    void setText(const QString& t) { setTextMatrix(m_row, m_col, t); }
+
+    // With redraw off, changes are not painted until redraw is switched on again.
+    void setRedraw(bool on);
+    bool redraw() const { return m_redraw; }
+
+    int topRow() const;
+    void setTopRow(int row);
+
+    // Empties every cell (texts and colours); the size stays.
+    void clear();
+    void removeRow(int row);
+    // Inserts a row at `at` (appends when -1) holding `cells`.
+    void addRow(const QStringList& cells = {}, int at = -1);
+
+    // Reorders whole rows firstRow..lastRow (with their colours) on the key
+    // columns firstCol..lastCol, left to right. Numeric sorts compare the
+    // leading number of each text ("3.57%" as 3.57, "16/7" as 16).
+    void sortRows(int firstRow, int lastRow, int firstCol, int lastCol, SortOrder order);
+    // The grid's own sort: rows row..rowSel (all data rows when they are
+    // equal) on the columns col..colSel.
+    void sort(SortOrder order);
+
+    // Leading number of a text as the numeric sort reads it.
+    static double numericKey(const QString& text);
+
+signals:
+    // Right mouse button pressed over the grid (global position).
+    void rightPressed(const QPoint& globalPos);
+    // Left click on a cell, with the keyboard modifiers held.
+    void cellClicked(int row, int col, Qt::KeyboardModifiers modifiers);
+    void cellDoubleClicked(int row, int col);
+    void currentCellChanged(int row, int col);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    friend class FlexGridModel;
+    struct Cell
+    {
+        QString text;
+        std::optional<QRgb> back;
+        std::optional<QRgb> fore;
+        bool bold = false;
+    };
+    Cell* cell(int row, int col);
+    const Cell* cell(int row, int col) const;
+    std::pair<int, int> cellAt(const QPoint& viewportPos) const;
+    void syncView();
+    void syncSelection();
+    void changed(int row, int col);
+    void structureChanged();
+    void applyWidths();
+
+    FlexGridModel* m_model;
+    std::vector<std::vector<Cell>> m_cells;
+    std::vector<Qt::Alignment> m_align;
+    std::vector<int> m_widths;
+    int m_cols = 2;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;
+    bool m_redraw = true;
+    bool m_dirty = false;
+    bool m_syncing = false;
+};
+
+// The grid the pop-up menu, the cell-edit dialog and print preview act on.
+extern QPointer<FlexGrid> gPopupGrid;

@@ -1,0 +1,70 @@
+#pragma once
+// The child windows of the main window: one instance each, opened or, when
+// already open, brought to the front. Each subsystem registers a factory for
+// its windows; the main window only knows them by name.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+#include <QMdiArea>
+class QMdiSubWindow;
+
+class WindowRegistry
+{
+public:
+    using ChildFactory = std::function<QWidget*()>;
+    using DialogRunner = std::function<void(QWidget* parent)>;
+
+    static WindowRegistry& instance();
+
+    void setMdiArea(QMdiArea* area);
+    QMdiArea* mdiArea() const { return m_area; }
+
+    void registerChild(const QString& name, ChildFactory factory, bool maximised = true);
+    void registerDialog(const QString& name, DialogRunner runner);
+    bool hasChild(const QString& name) const { return m_childFactories.count(name) != 0; }
+    bool hasDialog(const QString& name) const { return m_dialogs.count(name) != 0; }
+
+    // Opens the window (loading it) or activates the open one. Nullptr when
+    // no factory is registered.
+    QWidget* openChild(const QString& name);
+    // The open window, or nullptr.
+    QWidget* find(const QString& name) const;
+    template <typename T>
+    T* findAs(const QString& name) const
+    {
+        return qobject_cast<T*>(find(name));
+    }
+    // Closes the open window (its own close handling runs). False when it refused.
+    bool closeChild(const QString& name);
+    // Shows a registered modal dialog; returns when it has closed.
+    void runDialog(const QString& name, QWidget* parent);
+
+    // Forgets every open window and factory (tests).
+    void reset();
+
+private:
+    struct Entry
+    {
+        QPointer<QWidget> widget;
+        QPointer<QMdiSubWindow> sub;
+    };
+    QPointer<QMdiArea> m_area;
+    std::map<QString, ChildFactory> m_childFactories;
+    std::map<QString, bool> m_maximised;
+    std::map<QString, DialogRunner> m_dialogs;
+    std::map<QString, Entry> m_open;
+};
+
+// Brings a window to the top of the window order and activates it, without
+// moving or sizing it.
+void SetFormTop(QWidget* w);
+
+// Closes the analysis and selection windows, in the system's order, before the
+// draw history changes; a window that is not open is left alone and a window
+// that refuses is passed over.
+void UnloadAnaForms();

@@ -1,0 +1,10 @@
+#include "app/shell/window_factories.h"
+
+#include "app/gui/window_registry.h"
+
+void registerAllWindows()
+{
+    [[maybe_unused]] WindowRegistry& reg = WindowRegistry::instance();
+    // Child windows: reg.registerChild("frmX", [] { return new frmX; }, maximised);
+    // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { frmY d(parent); d.exec(); });
+}

@@ -1,0 +1,140 @@
+#include "app/core/globals.h"
+#include "app/gui/message_box.h"
+#include "app/gui/outside_program.h"
+#include "app/gui/window_registry.h"
+#include "app/shell/frm_main.h"
+#include "app/shell/frm_splash.h"
+#include "app/shell/startup.h"
+#include "test_env.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+class Probe : public QWidget
+{
+public:
+    static int created;
+    Probe() { ++created; }
+};
+int Probe::created = 0;
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        WindowRegistry::instance().reset();
+    }
+
+    void captionAndPanels()
+    {
+        gTableName = QStringLiteral("全国3D彩");
+        frmMain w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("3D彩青禾2.90 [当前玩法：全国3D彩]"));
+        QCOMPARE(w.panel(1)->text(), QStringLiteral("当前玩法：全国3D彩    "));
+        QVERIFY(w.panel(2)->text().startsWith(QStringLiteral("日期：")));
+        QCOMPARE(frmMain::panel2For(QDate(2026, 3, 5), QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("日期：2026年3月5日  周四    "));
+        QCOMPARE(w.size(), QSize(800, 600));
+        gTableName = QStringLiteral("七星彩排列3");
+        w.refreshActivePlay();
+        QCOMPARE(w.windowTitle(), QStringLiteral("3D彩青禾2.90 [当前玩法：七星彩排列3]"));
+    }
+
+    void menusAndToolbarCarryTheSystemNames()
+    {
+        frmMain w;
+        const std::pair<const char*, const char*> items[] = {
+            {"m_basedata", "基本数据"}, {"m_read", "数据导入"},     {"printsetup", "打印设置"},
+            {"m_exit", "退出(&X)"},     {"m_anachart", "图形分析"}, {"m_anagrid", "表格分析"},
+            {"m_yiloulist", "遗漏列表"}, {"m_follow", "跟随选号"},  {"m_dxyilou", "单选遗漏"},
+            {"m_zxyilou", "组选遗漏"},   {"m_SmartWheel", "过滤缩水"}, {"m_setup", "玩法设置"},
+            {"m_calc", "计算器"},        {"m_touzi", "投资计划"},   {"m_upgrade", "在线更新"},
+            {"m_hor", "水平平铺(&T)"},   {"m_ver", "垂直平铺(&V)"}, {"m_cas", "层叠(&C)"},
+            {"m_arr", "排列图标(&A)"},   {"m_help_content", "内容"}, {"m_help_about", "关于..."}};
+        for (const auto& [name, caption] : items) {
+            QAction* a = w.action(QString::fromLatin1(name));
+            QVERIFY2(a, name);
+            QCOMPARE(a->text(), QString::fromUtf8(caption));
+        }
+        QAction* tb = w.findChild<QAction*>(QStringLiteral("AnaGrid"));
+        QVERIFY(tb);
+        QCOMPARE(tb->toolTip(), QStringLiteral("表格分析"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("upgrade"))->toolTip(), QStringLiteral("在线更新开奖数据"));
+        // A window that is not part of the build leaves its command disabled.
+        QVERIFY(!w.action(QStringLiteral("m_anagrid"))->isEnabled());
+        QVERIFY(w.action(QStringLiteral("m_calc"))->isEnabled());
+    }
+
+    void secondRequestActivatesTheOpenWindow()
+    {
+        Probe::created = 0;
+        WindowRegistry::instance().registerChild(QStringLiteral("frmAnaGrid"), [] { return new Probe; });
+        frmMain w;
+        w.show();
+        QVERIFY(w.action(QStringLiteral("m_anagrid"))->isEnabled());
+        w.runCommand(QStringLiteral("m_anagrid"));
+        w.toolbarClick(QStringLiteral("AnaGrid"));
+        QCOMPARE(Probe::created, 1);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+        QVERIFY(w.mdiArea()->subWindowList().first()->isMaximized());
+        w.toolbarClick(QStringLiteral("no such key"));
+        QCOMPARE(Probe::created, 1);
+        // Closing the analysis windows, then a new request loads it afresh.
+        UnloadAnaForms();
+        QVERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
+        w.runCommand(QStringLiteral("m_anagrid"));
+        QCOMPARE(Probe::created, 2);
+    }
+
+    void panelFourOpensTheMakersPage()
+    {
+        frmMain w;
+        w.show();
+        QTest::mouseClick(w.panel(1), Qt::LeftButton);
+        QTest::mouseClick(w.panel(3), Qt::LeftButton);
+        QVERIFY(OutsideProgram::requests().isEmpty());
+        QTest::mouseClick(w.panel(4), Qt::LeftButton);
+        QCOMPARE(OutsideProgram::requests().size(), 1);
+        QVERIFY(OutsideProgram::requests().first().startsWith(QStringLiteral("open:")));
+    }
+
+    void calculatorMissingGivesANotice()
+    {
+        OutsideProgram::setTestMode(true, false);
+        frmMain w;
+        w.runCommand(QStringLiteral("m_calc"));
+        QCOMPARE(OutsideProgram::requests(), QStringList{QStringLiteral("calc")});
+        QCOMPARE(MessageBox::shown().size(), size_t(1));
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+    }
+
+    void splashOpensTheDrawTableOnce()
+    {
+        testenv::createDatabase();
+        gTableName = QStringLiteral("全国3D彩");
+        auto* s = new frmSplash;
+        QPointer<frmSplash> guard(s);
+        s->show();
+        QCoreApplication::processEvents();
+        s->activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(s->activatedOnce());
+        QCOMPARE(s->drawTableOpenings(), 1);
+        QVERIFY(s->timer()->isActive());
+        QCOMPARE(s->timer()->interval(), 2000);
+        s->close();
+        QCoreApplication::processEvents();
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
