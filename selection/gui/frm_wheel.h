@@ -1,0 +1,109 @@
+#pragma once
+// The number-selection window "综合选号": candidate digits, bet types, the
+// forecast issue, the bet list, and the six filter pages of the filter half.
+// Other windows use its controls and public operations directly, so the
+// controls carry the system's names.
+
+#include "app/gui/grid_popup.h"
+#include "store/core/draw.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class DigitListEdit;
+class FlexGrid;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class XpCmdButton;
+
+class frmWheel : public QWidget, public BetListHost
+{
+    Q_OBJECT
+public:
+    explicit frmWheel(QWidget* parent = nullptr);
+    ~frmWheel() override;
+
+    // The open window, or nullptr.
+    static frmWheel* instance();
+    // The open window; opens it with its set-up when it is closed.
+    static frmWheel* openInstance();
+
+    // --- Number selection (subsystem 3) ---
+    QGroupBox* Frame15 = nullptr;
+    QLabel* Label2[3] = {};
+    DigitListEdit* meNo[3] = {};
+    QComboBox* cboSelect[3] = {};
+    XpCmdButton* cmdClear[3] = {};
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* opType[5] = {};
+    QButtonGroup* opTypeGroup = nullptr;
+    QLineEdit* c_txtItem = nullptr;
+    QLabel* lblLastNo = nullptr;
+    QGroupBox* frame2 = nullptr;
+    FlexGrid* ms3 = nullptr;
+    QLabel* lblInfo[4] = {};
+
+    XpCmdButton* cmdOpenFilter = nullptr;
+    XpCmdButton* cmdSaveFilter = nullptr;
+    XpCmdButton* cmdCleanFilter = nullptr;
+    XpCmdButton* cmdSelectNo = nullptr;
+    XpCmdButton* cmdFilter = nullptr;
+    XpCmdButton* cmdOpenResult = nullptr;
+    XpCmdButton* cmdSaveResult = nullptr;
+    XpCmdButton* cmdDxToZx = nullptr;
+    XpCmdButton* cmdZxToDx = nullptr;
+    XpCmdButton* cmdVerify = nullptr;
+    XpCmdButton* cmdPrint = nullptr;
+    XpCmdButton* cmdClose = nullptr;
+
+    // --- Filter half: the controls the selection half fills or reads ---
+    QTabWidget* SSTab2 = nullptr;
+    QCheckBox* chkError = nullptr;
+    QComboBox* txtMinError = nullptr;
+    QComboBox* txtMaxError = nullptr;
+    QComboBox* cboLS = nullptr;
+    QComboBox* cboLSMin = nullptr;
+    QComboBox* cboLSMax = nullptr;
+    QComboBox* cboBJ[3] = {};
+    QCheckBox* chkLS0 = nullptr; // chkLS(0) "历史奖号"
+    // Digit-set boxes 0..2 and pattern boxes 3..4 of 热温冷, 邻孤传, 复隔中.
+    QLineEdit* txtHot[5] = {};
+    QLineEdit* txtLin[5] = {};
+    QLineEdit* txtFu[5] = {};
+    QLineEdit* txtDZ[2] = {};
+    QLineEdit* txt012[2] = {};
+    XpCmdButton* cmdSel[10] = {}; // the "…" pattern buttons
+    QLineEdit* txtJJ[2] = {};
+    XpCmdButton* cmdOpen[2] = {}; // the "…" intersection buttons
+
+    // The held draws: all draws after set-up, the draws below the forecast
+    // issue once one is entered.
+    const Draws& heldDraws() const { return m_held; }
+    void setHeldDraws(Draws draws) { m_held = std::move(draws); }
+
+    // The pattern box that cmdSel(index) edits.
+    QLineEdit* patternBox(int index) const;
+
+    // Public operations.
+    void cboSelect_Click(int index);
+    void cmdSelectNo_Click();
+    void cmdVerify_Click();
+    void ReadGridData() override;
+    void ReadGridData1();
+    void DelTag() override;
+    void UnDelFilterTag() override;
+
+    // BetListHost
+    FlexGrid* betGrid() const override { return ms3; }
+    void setResultCount(const QString& text) override;
+    QPoint editDialogOrigin() const override;
+
+private:
+    Draws m_held;
+};
