@@ -20,8 +20,8 @@ void reportError(QWidget* parent, const QString& text)
 
 void ExportDraws(QWidget* parent, const QString& play)
 {
-    const QString name = FileDialog::getSaveFileName(parent, QStringLiteral("选择导出的文件"),
-                                                     programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getSaveFileName(
+        parent, QStringLiteral("选择导出的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
     if (name.isEmpty())
         return;
 

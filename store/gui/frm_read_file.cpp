@@ -84,8 +84,8 @@ void frmReadFile::buttonClick(const QString& key)
 
 void frmReadFile::ReadDataFile()
 {
-    const QString name = FileDialog::getOpenFileName(this, QStringLiteral("选择读入的文件"),
-                                                     programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getOpenFileName(
+        this, QStringLiteral("选择读入的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
     if (name.isEmpty())
         return;
 
@@ -93,12 +93,14 @@ void frmReadFile::ReadDataFile()
     // cannot be read leaves the preview as it was.
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportError(this, QStringLiteral("无法打开文件：%1\n%2").arg(QDir::toNativeSeparators(name), file.errorString()));
+        reportError(this,
+                    QStringLiteral("无法打开文件：%1\n%2").arg(QDir::toNativeSeparators(name), file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        reportError(this, QStringLiteral("读取文件失败：%1\n%2").arg(QDir::toNativeSeparators(name), file.errorString()));
+        reportError(this,
+                    QStringLiteral("读取文件失败：%1\n%2").arg(QDir::toNativeSeparators(name), file.errorString()));
         return;
     }
     file.close();

@@ -56,8 +56,8 @@ protected:
 
 TEST(DrawTextFile, ExportWritesFixedColumnsWithBlanksForMissingFields)
 {
-    const Draws draws = {draw(2004001, "070", "1", "2", "123"), draw(2004002, "563"), draw(12345, "189", "2", nullptr, "456"),
-                         draw(2004004, "001", nullptr, "1")};
+    const Draws draws = {draw(2004001, "070", "1", "2", "123"), draw(2004002, "563"),
+                         draw(12345, "189", "2", nullptr, "456"), draw(2004004, "001", nullptr, "1")};
     EXPECT_EQ(drawtext::formatFile(draws), QByteArray("2004001 070 1 2 123\r\n"
                                                       "2004002 563      \r\n"
                                                       "0012345 189 2   456\r\n"
@@ -74,14 +74,14 @@ TEST(DrawTextFile, QualifyingLines)
         bool qualifies;
     } cases[] = {
         {"2004001 070 1 2 123", true},
-        {"2004001 07", true},          // N + 7 characters
-        {"2004001 0", false},          // N + 6 characters
+        {"2004001 07", true}, // N + 7 characters
+        {"2004001 0", false}, // N + 6 characters
         {"2004001  ", false},
-        {"   2004001 070", true},      // the test looks past leading blanks
+        {"   2004001 070", true}, // the test looks past leading blanks
         {"20 ", false},
-        {"2005年全年开奖记录", true},  // starts with digits: shown, never stored
+        {"2005年全年开奖记录", true}, // starts with digits: shown, never stored
         {"期号 号码 机号 球号", false},
-        {"-1.5e3 abcdefg", true},      // numeric text, not only digits
+        {"-1.5e3 abcdefg", true}, // numeric text, not only digits
         {"", false},
     };
     for (const auto& c : cases)
@@ -117,13 +117,13 @@ TEST(DrawTextFile, OnlyRowsWithWellFormedIssueNumberAndTrialMakeADraw)
         {"2004002 563      ", draw(2004002, "563")},
         {"2004003 189   2    ", draw(2004003, "189", nullptr, "2")},
         {"0000012 189 1 2 123", draw(12, "189", "1", "2", "123")},
-        {"2004001 07", std::nullopt},            // two digits in a three-digit play
+        {"2004001 07", std::nullopt}, // two digits in a three-digit play
         {"2004001 07 1 2 123", std::nullopt},
         {"2004001 0x7 1 2 123", std::nullopt},
         {"2004001 1e3 1 2 123", std::nullopt},   // numeric text, not digits
         {"  2004001 070 1 2 123", std::nullopt}, // shifted by the leading blanks
         {"2005年全年开奖记录", std::nullopt},
-        {"2004001 070 1 2 12", std::nullopt},    // trial number cut short
+        {"2004001 070 1 2 12", std::nullopt}, // trial number cut short
         {"2004001 070 1 2 1a3", std::nullopt},
         {"200400A 070 1 2 123", std::nullopt},
         {"-200400 070 1 2 123", std::nullopt},
@@ -168,8 +168,8 @@ TEST(DrawTextFile, GbkFileWithChineseCommentLines)
 
 TEST_F(DrawTextFileDb, ExportThenImportGivesEveryFieldBack)
 {
-    const Draws draws = {draw(2004001, "070", "1", "2", "123"), draw(2004002, "563"), draw(2004003, "189", "2", nullptr, "456"),
-                         draw(2004004, "001", nullptr, "1")};
+    const Draws draws = {draw(2004001, "070", "1", "2", "123"), draw(2004002, "563"),
+                         draw(2004003, "189", "2", nullptr, "456"), draw(2004004, "001", nullptr, "1")};
     ASSERT_EQ(db->insertDraws(QStringLiteral("全国3D彩"), draws), 4);
     const QByteArray bytes = drawtext::formatFile(db->allDraws(QStringLiteral("全国3D彩")).value());
 
