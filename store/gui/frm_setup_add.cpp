@@ -53,7 +53,7 @@ void frmSetupAdd::command1_Click()
         return;
     }
     if (!isValidPlayName(name)) {
-        MessageBox::notice(this, QStringLiteral("该名称不能使用！名称最多64个字符，不能含有 . ! ` [ ] \" 等字符，"
+        MessageBox::notice(this, QStringLiteral("名称不能使用！名称最多64个字符，不能含有 . ! ` [ ] \" 等字符，"
                                                 "也不能为TableList。"));
         txtTableName->setFocus();
         return;
