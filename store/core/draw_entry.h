@@ -10,19 +10,26 @@
 
 struct DrawEntry
 {
-    QString issue;   // txtItem
-    QString number;  // meNo
-    QString machine; // txtJiNo
-    QString ballSet; // txtQiuNo
-    QString trial;   // meTryNo
+    QString issue = {};   // txtItem
+    QString number = {};  // meNo
+    QString machine = {}; // txtJiNo
+    QString ballSet = {}; // txtQiuNo
+    QString trial = {};   // meTryNo
 };
 
-enum class DrawField { Issue, Number, Machine, BallSet, Trial };
+enum class DrawField
+{
+    Issue,
+    Number,
+    Machine,
+    BallSet,
+    Trial
+};
 
 struct EntryProblem
 {
-    QString message;  // the notice's text
-    DrawField focus;  // the box that gets the focus
+    QString message; // the notice's text
+    DrawField focus; // the box that gets the focus
     friend bool operator==(const EntryProblem&, const EntryProblem&) = default;
 };
 

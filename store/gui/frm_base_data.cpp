@@ -96,7 +96,7 @@ frmBaseData::frmBaseData(QWidget* parent) : QDialog(parent), m_records(m_db, gTa
     body->addWidget(DataGrid1, 1);
     body->addWidget(lblNum);
     layout->addLayout(body, 1);
-    setFixedSize(400, 420);
+    setFixedSize(340, 420);
 
     // A table that cannot be read shows as empty; nothing is reported.
     m_records.open();

@@ -28,7 +28,7 @@ frmBaseDataAdd::frmBaseDataAdd(frmBaseData& owner) : QDialog(&owner), m_owner(ow
     const int digits = gNoNum > 0 ? gNoNum : 1;
     const Box boxes[] = {
         {txtItem, "txtItem", "期数", true, 7},         {meNo, "meNo", "开奖号码", true, digits},
-        {txtJiNo, "txtJiNo", "摇奖机号", false, 1},     {txtQiuNo, "txtQiuNo", "摇奖球号", false, 1},
+        {txtJiNo, "txtJiNo", "摇奖机号", false, 1},    {txtQiuNo, "txtQiuNo", "摇奖球号", false, 1},
         {meTryNo, "meTryNo", "试机号", false, digits},
     };
     int row = 0;

@@ -145,7 +145,8 @@ void frmSetup::ActivatePlay()
     if (m_current < 0)
         return;
     const Play play = m_plays[std::size_t(m_current)];
-    if (MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("确认要激活") + play.name + QStringLiteral(" 吗？"),
+    if (MessageBox::show(this, QStringLiteral("系统提示"),
+                         QStringLiteral("确认要激活") + play.name + QStringLiteral(" 吗？"),
                          MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     settings::write(QStringLiteral("Setup"), QStringLiteral("TableName"), play.name);
@@ -192,6 +193,7 @@ void frmSetup::DeletePlay()
 void frmSetup::done(int result)
 {
     gShowTry = chkShowTry->isChecked() ? 1 : 0;
-    settings::write(QStringLiteral("Setup"), QStringLiteral("ShowTry"), gShowTry ? QStringLiteral("1") : QStringLiteral("0"));
+    settings::write(QStringLiteral("Setup"), QStringLiteral("ShowTry"),
+                    gShowTry ? QStringLiteral("1") : QStringLiteral("0"));
     QDialog::done(result);
 }

@@ -2,8 +2,7 @@
 
 RecordGridModel::RecordGridModel(QStringList captions, RowCount rows, CellText cell, QObject* parent)
     : QAbstractTableModel(parent), m_captions(std::move(captions)), m_rows(std::move(rows)), m_cell(std::move(cell))
-{
-}
+{}
 
 int RecordGridModel::rowCount(const QModelIndex& parent) const
 {

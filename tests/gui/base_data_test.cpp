@@ -118,11 +118,31 @@ private slots:
         QTest::addColumn<QString>("trial");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("empty issue first") << " " << "1" << "" << "期数不能为空！" << "txtItem";
-        QTest::newRow("issue not digits") << "2002a" << "123" << "" << "期数应为数字！" << "txtItem";
-        QTest::newRow("two digits") << "2002009" << "12" << "" << "开奖号码长度不为3" << "meNo";
-        QTest::newRow("number not digits") << "2002009" << "1 2" << "" << "号码应为数字！" << "meNo";
-        QTest::newRow("short trial") << "2002009" << "123" << "45" << "试机号长度不为3" << "meTryNo";
+        QTest::newRow("empty issue first") << " "
+                                           << "1"
+                                           << ""
+                                           << "期数不能为空！"
+                                           << "txtItem";
+        QTest::newRow("issue not digits") << "2002a"
+                                          << "123"
+                                          << ""
+                                          << "期数应为数字！"
+                                          << "txtItem";
+        QTest::newRow("two digits") << "2002009"
+                                    << "12"
+                                    << ""
+                                    << "开奖号码长度不为3"
+                                    << "meNo";
+        QTest::newRow("number not digits") << "2002009"
+                                           << "1 2"
+                                           << ""
+                                           << "号码应为数字！"
+                                           << "meNo";
+        QTest::newRow("short trial") << "2002009"
+                                     << "123"
+                                     << "45"
+                                     << "试机号长度不为3"
+                                     << "meTryNo";
     }
 
     void checksComeInOrder()

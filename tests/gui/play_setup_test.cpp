@@ -106,9 +106,8 @@ private slots:
                                     << QStringLiteral("txtTableName");
         QTest::newRow("no digit count") << QStringLiteral("new") << -1 << QStringLiteral("号码总数不能为空！")
                                         << QStringLiteral("系统提示") << QStringLiteral("cboNoNum");
-        QTest::newRow("duplicate in another case")
-            << QStringLiteral("MY play") << 0 << QStringLiteral("名称已存在") << QStringLiteral("错误信息")
-            << QStringLiteral("txtTableName");
+        QTest::newRow("duplicate in another case") << QStringLiteral("MY play") << 0 << QStringLiteral("名称已存在")
+                                                   << QStringLiteral("错误信息") << QStringLiteral("txtTableName");
     }
 
     void addPlayRefusesBadNames()
@@ -134,8 +133,8 @@ private slots:
         const auto& box = MessageBox::shown().back();
         QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
         QCOMPARE(box.title, title);
-        QCOMPARE(box.icon, title == QStringLiteral("错误信息") ? MessageBox::Icon::Exclamation
-                                                         : MessageBox::Icon::Information);
+        QCOMPARE(box.icon,
+                 title == QStringLiteral("错误信息") ? MessageBox::Icon::Exclamation : MessageBox::Icon::Information);
         QCOMPARE(add.focusWidget()->objectName(), focus);
         QVERIFY(add.isVisible());
         QCOMPARE(add.txtTableName->text(), name);

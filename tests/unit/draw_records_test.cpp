@@ -82,9 +82,9 @@ TEST(DrawEntryCheck, EmptyBoxKeepsTheStoredColumn)
     stored.machine = QStringLiteral("1");
     stored.ballSet = QStringLiteral("2");
     stored.trial = QStringLiteral("526");
-    const Draw changed = drawFromEntry({QStringLiteral(" 2002009"), QStringLiteral("111"), QString(),
-                                        QStringLiteral(" 3 "), QStringLiteral("   ")},
-                                       &stored);
+    const Draw changed = drawFromEntry(
+        {QStringLiteral(" 2002009"), QStringLiteral("111"), QString(), QStringLiteral(" 3 "), QStringLiteral("   ")},
+        &stored);
     EXPECT_EQ(changed.issue, 2002009);
     EXPECT_EQ(changed.number, QStringLiteral("111"));
     EXPECT_EQ(changed.machine, QStringLiteral("1"));
