@@ -56,8 +56,7 @@ QString groupHeader(int k)
            QStringLiteral("组:");
 }
 
-QString betSheetText(const QString& title, const QString& issue, const QStringList& bets,
-                     const BetSheetLayout& layout)
+QString betSheetText(const QString& title, const QString& issue, const QStringList& bets, const BetSheetLayout& layout)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString out = title + crlf + QStringLiteral("投注期数：") + issue + crlf + QStringLiteral("投注数量：") +

@@ -29,8 +29,7 @@ BetSheetLayout readBetSheetLayout();
 QString groupHeader(int k);
 
 // The sheet's text, every line ended by CR LF. bets = column 1 of rows 1..n.
-QString betSheetText(const QString& title, const QString& issue, const QStringList& bets,
-                     const BetSheetLayout& layout);
+QString betSheetText(const QString& title, const QString& issue, const QStringList& bets, const BetSheetLayout& layout);
 
 // The sheet's place under the program folder.
 QString betSheetPath();

@@ -17,8 +17,7 @@ QChar digitChar(int d)
 }
 
 // Counts draws back from the latest until one shows the digit.
-template <typename Shows>
-int omission(const Draws& held, Shows shows)
+template <typename Shows> int omission(const Draws& held, Shows shows)
 {
     int count = 0;
     for (auto it = held.rbegin(); it != held.rend(); ++it) {

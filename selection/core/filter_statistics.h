@@ -17,8 +17,8 @@ namespace filterstats {
 // draw shows it. Index 10 of each row stays 0.
 struct YiLou
 {
-    std::array<int, 11> ZxYiLou{};                 // box omission of digit d
-    std::array<std::array<int, 11>, 4> DxYiLou{};  // [position 0 = 百][digit]
+    std::array<int, 11> ZxYiLou{};                // box omission of digit d
+    std::array<std::array<int, 11>, 4> DxYiLou{}; // [position 0 = 百][digit]
 };
 
 using DigitSets = std::array<QString, 3>;

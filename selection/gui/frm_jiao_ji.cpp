@@ -62,9 +62,8 @@ frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
 
 void frmJiaoJi::cmdImport_Click()
 {
-    const QString name = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"),
-                                                     programPath(QStringLiteral("/Result")),
-                                                     QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getOpenFileName(
+        this, QStringLiteral("选择打开的文件"), programPath(QStringLiteral("/Result")), QStringLiteral("Text(*.txt)"));
     if (name.isEmpty())
         return;
     hourglass::set();

@@ -112,8 +112,7 @@ void cmdPrint_Click(frmWheel& w)
     QStringList bets;
     for (int r = 1; r < grid->rows(); ++r)
         bets << grid->textMatrix(r, 1);
-    const QString text =
-        betSheetText(QStringLiteral("3D彩青禾 ") + makerAddress(), w.c_txtItem->text(), bets, layout);
+    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + makerAddress(), w.c_txtItem->text(), bets, layout);
     const QString path = betSheetPath();
     const auto error = writeBetSheet(path, text);
     grid->setRedraw(true);

@@ -13,10 +13,7 @@ namespace {
 class StatisticsHolder : public QObject
 {
 public:
-    explicit StatisticsHolder(QObject* parent) : QObject(parent)
-    {
-        setObjectName(QStringLiteral("wheelStatistics"));
-    }
+    explicit StatisticsHolder(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("wheelStatistics")); }
     filterstats::FilterStatistics stats;
 };
 

@@ -43,10 +43,8 @@ TEST(BetFile, WritesTabJoinedRowsWithCrLfAndMarks)
 {
     testenv::reset();
     const QString path = testenv::programDir() + QStringLiteral("/bets.txt");
-    const std::vector<QStringList> grid = {{str("序号  "), str("号码  ")},
-                                           {str("1"), str("123")},
-                                           {str("×2"), str("456")},
-                                           {str("3"), str("789")}};
+    const std::vector<QStringList> grid = {
+        {str("序号  "), str("号码  ")}, {str("1"), str("123")}, {str("×2"), str("456")}, {str("3"), str("789")}};
     CountingProgress progress;
     ASSERT_FALSE(writeBetFile(path, grid, progress));
     EXPECT_EQ(fileBytes(path), str("序号  \t号码  \r\n1\t123\r\n×2\t456\r\n3\t789\r\n").toUtf8());
