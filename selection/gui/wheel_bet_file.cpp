@@ -26,12 +26,6 @@ void showError(QWidget* parent, const QString& text)
     MessageBox::show(parent, QStringLiteral("错误提示"), text, MessageBox::Icon::Critical, MessageBox::Buttons::Ok);
 }
 
-// The maker's web address (the same setting the main window opens).
-QString makerAddress()
-{
-    return settings::read(QStringLiteral("Setup"), QStringLiteral("MakerUrl"), QStringLiteral("https://example.org/"));
-}
-
 } // namespace
 
 void cmdOpenResult_Click(frmWheel& w)
@@ -112,7 +106,7 @@ void cmdPrint_Click(frmWheel& w)
     QStringList bets;
     for (int r = 1; r < grid->rows(); ++r)
         bets << grid->textMatrix(r, 1);
-    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + makerAddress(), w.c_txtItem->text(), bets, layout);
+    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
     const QString path = betSheetPath();
     const auto error = writeBetSheet(path, text);
     grid->setRedraw(true);
