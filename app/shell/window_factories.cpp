@@ -1,6 +1,7 @@
 #include "app/shell/window_factories.h"
 
 #include "app/gui/window_registry.h"
+#include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 
 void registerAllWindows()
@@ -9,4 +10,5 @@ void registerAllWindows()
     // Child windows: reg.registerChild("frmX", [] { return new frmX; }, maximised);
     // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { frmY d(parent); d.exec(); });
     reg.registerChild(QStringLiteral("frmWheel"), [] { return new frmWheel; });
+    reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
 }
