@@ -13,7 +13,14 @@
 namespace investplan {
 
 // The five input boxes, in the order they are tested.
-enum class Field { Item, Zhu, StartBei, Jiang, ShouYi };
+enum class Field
+{
+    Item,
+    Zhu,
+    StartBei,
+    Jiang,
+    ShouYi
+};
 inline constexpr int kFieldCount = 5;
 
 struct Inputs
@@ -41,14 +48,15 @@ struct Row
 {
     std::int32_t issue = 0;
     std::int64_t multiple = 0;
-    std::int64_t cost = 0;   // multiple × bets × 2
-    std::int64_t total = 0;  // cumulative cost up to this issue
-    std::int64_t income = 0; // multiple × prize
-    std::int64_t net = 0;    // income − total
+    std::int64_t cost = 0;    // multiple × bets × 2
+    std::int64_t total = 0;   // cumulative cost up to this issue
+    std::int64_t income = 0;  // multiple × prize
+    std::int64_t net = 0;     // income − total
     QString rateText() const; // net ÷ total as "0.00%"
 };
 
-enum class Stop {
+enum class Stop
+{
     None,
     MultipleTooLarge, // no multiple up to a million reaches the target
     AmountTooLarge,   // an amount left the 32-bit range

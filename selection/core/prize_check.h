@@ -13,8 +13,17 @@
 
 namespace prizecheck {
 
-enum class CheckKind { Straight = 0, Box = 1 };
-enum class Prize { Straight, Group3, Group6 };
+enum class CheckKind
+{
+    Straight = 0,
+    Box = 1
+};
+enum class Prize
+{
+    Straight,
+    Group3,
+    Group6
+};
 
 // One row of the bet grid: its serial number (with the filter mark when it
 // carries one) and the bet.
@@ -49,7 +58,12 @@ std::vector<Winner> checkBets(const std::vector<BetRow>& bets, const QString& dr
 
 // The text of the prize box that pays the winners: the straight prize, or the
 // box prize of the winners' kind.
-enum class PrizeBox { Straight, Group3, Group6 };
+enum class PrizeBox
+{
+    Straight,
+    Group3,
+    Group6
+};
 PrizeBox payingBox(CheckKind kind, const std::vector<Winner>& winners);
 
 // "k注 × P元 = T元"; "0注 " without winners. The prize text is quoted as

@@ -14,8 +14,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -109,7 +109,7 @@ frmCheckOk::frmCheckOk(QWidget* parent) : QDialog(parent)
     formatResultGrid(ms2);
     // The header and twenty rows in view.
     ms2->setFixedSize(400, ms2->horizontalHeader()->sizeHint().height() +
-                                 ms2->verticalHeader()->defaultSectionSize() * 20 + 2 * ms2->frameWidth());
+                               ms2->verticalHeader()->defaultSectionSize() * 20 + 2 * ms2->frameWidth());
     root->addWidget(ms2);
 
     pb1 = new QProgressBar(this);

@@ -29,7 +29,7 @@ frmTouZi::frmTouZi(QWidget* parent) : QWidget(parent)
         auto* e = new QLineEdit(QString::fromUtf8(defaultText), this);
         e->setObjectName(QLatin1String(name));
         e->setMaxLength(maxLength);
-        e->setFixedWidth(60);
+        e->setFixedWidth(46);
         l->setBuddy(e);
         inputs->addWidget(l);
         inputs->addWidget(e);
@@ -41,7 +41,6 @@ frmTouZi::frmTouZi(QWidget* parent) : QWidget(parent)
     txtJiang = box("txtJiang", "单倍奖金", "1000", 4);
     txtShouYi = box("txtShouYi", "预期收益率", "50", 4);
     inputs->addWidget(new QLabel(QStringLiteral("%"), this));
-    inputs->addSpacing(16);
     cmdMake = new XpCmdButton(QStringLiteral("确 定"), this);
     cmdMake->setObjectName(QStringLiteral("cmdMake"));
     cmdClose = new XpCmdButton(QStringLiteral("取  消"), this);
@@ -56,8 +55,10 @@ frmTouZi::frmTouZi(QWidget* parent) : QWidget(parent)
     MSFG1->setFixedCols(0);
     MSFG1->setRows(1);
     MSFG1->setCols(7);
-    MSFG1->setFormatString(QStringLiteral(
-        "<期数   |<投入倍数|<本期投入金额|<累计投入金额|<本期收入金额|<净收入       |<收益率      "));
+    MSFG1->setFormatString(
+        QStringLiteral("<期数   |<投入倍数|<本期投入金额|<累计投入金额|<本期收入金额|<净收入       |<收益率      "));
+    for (int c = 0; c < 7; ++c)
+        MSFG1->setColWidth(c, 100);
     root->addWidget(MSFG1, 1);
 
     connect(cmdMake, &QPushButton::clicked, this, &frmTouZi::cmdMake_Click);
@@ -87,8 +88,12 @@ void frmTouZi::cmdMake_Click()
     MSFG1->setRedraw(false);
     MSFG1->setRows(in.issues + 1);
     for (const Row& r : plan.rows) {
-        const QString cells[7] = {QString::number(r.issue),  QString::number(r.multiple), QString::number(r.cost),
-                                  QString::number(r.total),  QString::number(r.income),   QString::number(r.net),
+        const QString cells[7] = {QString::number(r.issue),
+                                  QString::number(r.multiple),
+                                  QString::number(r.cost),
+                                  QString::number(r.total),
+                                  QString::number(r.income),
+                                  QString::number(r.net),
                                   r.rateText()};
         for (int c = 0; c < 7; ++c)
             MSFG1->setTextMatrix(r.issue, c, cells[c]);

@@ -53,8 +53,8 @@ private slots:
     void loadListsIssuesNewestFirst()
     {
         DrawDatabase db;
-        QCOMPARE(db.insertDraws(kPlay, {{2024001, "123", {}, {}, {}}, {2024002, "456", {}, {}, {}},
-                                        {2024003, "789", {}, {}, {}}}),
+        QCOMPARE(db.insertDraws(
+                     kPlay, {{2024001, "123", {}, {}, {}}, {2024002, "456", {}, {}, {}}, {2024003, "789", {}, {}, {}}}),
                  std::optional<int>(3));
         frmWheel wheel;
         frmCheckOk d(&wheel);
@@ -116,25 +116,25 @@ private slots:
         QTest::newRow("group6") << 1 << "123" << QStringList{"321", "213"} << "160"
                                 << QStringList{h1, "321", "213", "", "2注 × 160元 = 320元", ""}
                                 << QStringList{h2, "组选6奖", "组选6奖", "", "", ""};
-        QTest::newRow("triple paid as group3") << 1 << "555" << QStringList{"555"} << "320"
-                                               << QStringList{h1, "555", "", "1注 × 320元 = 320元", ""}
-                                               << QStringList{h2, "组选3奖", "", "", ""};
-        QTest::newRow("no winner") << 0 << "123" << QStringList{"456"} << "1000"
-                                   << QStringList{h1, "", "0注 ", ""} << QStringList{h2, "", "", ""};
+        QTest::newRow("triple paid as group3")
+            << 1 << "555" << QStringList{"555"} << "320" << QStringList{h1, "555", "", "1注 × 320元 = 320元", ""}
+            << QStringList{h2, "组选3奖", "", "", ""};
+        QTest::newRow("no winner") << 0 << "123" << QStringList{"456"} << "1000" << QStringList{h1, "", "0注 ", ""}
+                                   << QStringList{h2, "", "", ""};
         QTest::newRow("trailing blank, straight") << 0 << "123 " << QStringList{"123"} << "1000"
                                                   << QStringList{h1, "", "0注 ", ""} << QStringList{h2, "", "", ""};
-        QTest::newRow("trailing blank, box") << 1 << "123 " << QStringList{"231"} << "160"
-                                             << QStringList{h1, "231", "", "1注 × 160元 = 160元", ""}
-                                             << QStringList{h2, "组选6奖", "", "", ""};
+        QTest::newRow("trailing blank, box")
+            << 1 << "123 " << QStringList{"231"} << "160" << QStringList{h1, "231", "", "1注 × 160元 = 160元", ""}
+            << QStringList{h2, "组选6奖", "", "", ""};
         QTest::newRow("prize emptied") << 0 << "123" << QStringList{"123"} << ""
                                        << QStringList{h1, "123", "", "1注 × 元 = ", ""}
                                        << QStringList{h2, "单选奖", "", "", ""};
-        QTest::newRow("prize beyond 16 bits") << 1 << "123" << QStringList{"123"} << "32768"
-                                              << QStringList{h1, "123", "", "1注 × 32768元 = ", ""}
-                                              << QStringList{h2, "组选6奖", "", "", ""};
-        QTest::newRow("letters never win a box prize") << 1 << "120" << QStringList{"012", "01a", "12"} << "160"
-                                                       << QStringList{h1, "012", "", "1注 × 160元 = 160元", ""}
-                                                       << QStringList{h2, "组选6奖", "", "", ""};
+        QTest::newRow("prize beyond 16 bits")
+            << 1 << "123" << QStringList{"123"} << "32768" << QStringList{h1, "123", "", "1注 × 32768元 = ", ""}
+            << QStringList{h2, "组选6奖", "", "", ""};
+        QTest::newRow("letters never win a box prize")
+            << 1 << "120" << QStringList{"012", "01a", "12"} << "160"
+            << QStringList{h1, "012", "", "1注 × 160元 = 160元", ""} << QStringList{h2, "组选6奖", "", "", ""};
     }
 
     void checks()

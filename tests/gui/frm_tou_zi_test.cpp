@@ -43,7 +43,7 @@ private slots:
             QCOMPARE(boxes[i]->maxLength(), lengths[i]);
         }
         QCOMPARE(row(w.MSFG1, 0), (QStringList{"期数   ", "投入倍数", "本期投入金额", "累计投入金额", "本期收入金额",
-                                                "净收入       ", "收益率      "}));
+                                               "净收入       ", "收益率      "}));
         w.cmdMake->click();
         QVERIFY(MessageBox::shown().empty());
         QCOMPARE(w.MSFG1->rows(), 21);
@@ -112,11 +112,13 @@ private slots:
         QTest::newRow("start emptied") << QStringList{"20", "20", "", "1000", "50"} << 2 << "请输入起始倍数";
         QTest::newRow("prize emptied") << QStringList{"20", "20", "1", "", "50"} << 3 << "请输入单倍奖金";
         QTest::newRow("no bets") << QStringList{"20", "0", "1", "1000", "50"} << 1 << "投入注数应在1到32767之间";
-        QTest::newRow("start below 1") << QStringList{"20", "20", "-1", "1000", "50"} << 2 << "起始倍数应在1到32767之间";
+        QTest::newRow("start below 1") << QStringList{"20", "20", "-1", "1000", "50"} << 2
+                                       << "起始倍数应在1到32767之间";
         QTest::newRow("no prize") << QStringList{"20", "20", "1", "0", "50"} << 3 << "单倍奖金应在1到32767之间";
-        QTest::newRow("negative issues") << QStringList{"-1", "20", "1", "1000", "50"} << 0 << "投入期数应在0到32767之间";
-        QTest::newRow("exponent beyond 16 bits") << QStringList{"9e9", "20", "1", "1000", "50"} << 0
-                                                 << "投入期数应在0到32767之间";
+        QTest::newRow("negative issues") << QStringList{"-1", "20", "1", "1000", "50"} << 0
+                                         << "投入期数应在0到32767之间";
+        QTest::newRow("exponent beyond 16 bits")
+            << QStringList{"9e9", "20", "1", "1000", "50"} << 0 << "投入期数应在0到32767之间";
     }
 
     void refusals()

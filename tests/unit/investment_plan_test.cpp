@@ -7,13 +7,19 @@ using namespace investplan;
 namespace {
 Inputs inputs(int issues, int bets, int start, int prize, int rate)
 {
-    return Inputs{std::int16_t(issues), std::int16_t(bets), std::int16_t(start), std::int16_t(prize), std::int16_t(rate)};
+    return Inputs{std::int16_t(issues), std::int16_t(bets), std::int16_t(start), std::int16_t(prize),
+                  std::int16_t(rate)};
 }
 
 std::vector<QString> cells(const Row& r)
 {
-    return {QString::number(r.issue),  QString::number(r.multiple), QString::number(r.cost), QString::number(r.total),
-            QString::number(r.income), QString::number(r.net),      r.rateText()};
+    return {QString::number(r.issue),
+            QString::number(r.multiple),
+            QString::number(r.cost),
+            QString::number(r.total),
+            QString::number(r.income),
+            QString::number(r.net),
+            r.rateText()};
 }
 } // namespace
 

@@ -36,9 +36,15 @@ TEST(PrizeCheck, StraightAndBoxWinners)
     };
     const Case cases[] = {
         {"straight", CheckKind::Straight, "123", rows({"123", "321", "132"}), {{"1", "123", Prize::Straight}}},
-        {"group3", CheckKind::Box, "121", rows({"112", "211", "121", "123"}),
+        {"group3",
+         CheckKind::Box,
+         "121",
+         rows({"112", "211", "121", "123"}),
          {{"1", "112", Prize::Group3}, {"2", "211", Prize::Group3}, {"3", "121", Prize::Group3}}},
-        {"group6", CheckKind::Box, "123", rows({"321", "213"}),
+        {"group6",
+         CheckKind::Box,
+         "123",
+         rows({"321", "213"}),
          {{"1", "321", Prize::Group6}, {"2", "213", Prize::Group6}}},
         {"triple is group3", CheckKind::Box, "555", rows({"555"}), {{"1", "555", Prize::Group3}}},
         {"no winner", CheckKind::Box, "123", rows({"456", "124"}), {}},
@@ -47,7 +53,10 @@ TEST(PrizeCheck, StraightAndBoxWinners)
         {"box trailing blank", CheckKind::Box, "123 ", rows({"312"}), {{"1", "312", Prize::Group6}}},
         // Texts that are not three digits never win a box prize, even after a
         // bet whose digits would have matched.
-        {"box bet with a letter", CheckKind::Box, "120", rows({"012", "01a", "1a2", "12"}),
+        {"box bet with a letter",
+         CheckKind::Box,
+         "120",
+         rows({"012", "01a", "1a2", "12"}),
          {{"1", "012", Prize::Group6}}},
         {"box draw with a letter", CheckKind::Box, "12a", rows({"012", "120", "12a"}), {}},
         {"box draw too short", CheckKind::Box, "12", rows({"012", "12"}), {}},
@@ -61,7 +70,8 @@ TEST(PrizeCheck, StraightAndBoxWinners)
 
 TEST(PrizeCheck, MarkedSerialIsListedAsShownAndProgressStepsPerBet)
 {
-    const std::vector<BetRow> bets{{QStringLiteral("×1"), QStringLiteral("231")}, {QStringLiteral("2"), QStringLiteral("999")}};
+    const std::vector<BetRow> bets{{QStringLiteral("×1"), QStringLiteral("231")},
+                                   {QStringLiteral("2"), QStringLiteral("999")}};
     CountingProgress p;
     const auto winners = checkBets(bets, QStringLiteral("123"), CheckKind::Box, 3, p);
     ASSERT_EQ(winners.size(), 1u);
@@ -88,10 +98,10 @@ TEST(PrizeCheck, SummaryLine)
         {{3, "320"}, "3注 × 320元 = 960元"},
         {{2, "160"}, "2注 × 160元 = 320元"},
         {{0, "1000"}, "0注 "},
-        {{1, ""}, "1注 × 元 = "},           // emptied prize box
-        {{2, "40000"}, "2注 × 40000元 = "}, // beyond 16 bits
+        {{1, ""}, "1注 × 元 = "},                     // emptied prize box
+        {{2, "40000"}, "2注 × 40000元 = "},           // beyond 16 bits
         {{30, "32767"}, "30注 × 32767元 = 983010元"}, // the product is not limited to 16 bits
-        {{1, "0320"}, "1注 × 0320元 = 320元"},       // the box text is quoted as typed
+        {{1, "0320"}, "1注 × 0320元 = 320元"},        // the box text is quoted as typed
     };
     for (const auto& [in, expected] : cases)
         EXPECT_EQ(summaryLine(in.first, QString::fromUtf8(in.second)), QString::fromUtf8(expected)) << in.second;
