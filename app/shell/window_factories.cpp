@@ -3,6 +3,7 @@
 #include "app/core/globals.h"
 #include "app/gui/window_registry.h"
 #include "app/shell/frm_main.h"
+#include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/gui/frm_base_data.h"
 #include "store/gui/frm_read_file.h"
@@ -35,4 +36,5 @@ void registerAllWindows()
         frmBaseData d(parent);
         d.exec();
     });
+    reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
 }
