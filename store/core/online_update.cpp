@@ -121,8 +121,8 @@ QString decodePage(const QByteArray& body, const QByteArray& contentType)
     if (charset.isEmpty())
         charset = declaredCharset(body.left(4096));
     // GB2312 and GBK pages are read as GB18030, their superset.
-    if (charset.isEmpty() || charset == "gb2312" || charset == "gbk" || charset == "x-gbk" ||
-        charset == "gb_2312-80" || charset == "cp936")
+    if (charset.isEmpty() || charset == "gb2312" || charset == "gbk" || charset == "x-gbk" || charset == "gb_2312-80" ||
+        charset == "cp936")
         charset = "GB18030";
     QStringDecoder decoder(charset.constData());
     if (!decoder.isValid())
@@ -238,7 +238,8 @@ std::vector<FoundDraw> scanDraws(const QString& pageText, Page page, int lastIss
         cleanPick3Page(text);
     const auto lookUp = [&](std::int64_t issue) {
         const QString key = rt::formatIssue(issue);
-        return page == Page::Pick3 ? pick3Number(key, text, noNum) : Get3DData(key, text, page == Page::ThreeDOne, noNum);
+        return page == Page::Pick3 ? pick3Number(key, text, noNum)
+                                   : Get3DData(key, text, page == Page::ThreeDOne, noNum);
     };
     // A later issue of the same year on the page means a gap, not the turn of the year.
     const auto yearGoesOn = [&](std::int64_t missing) {

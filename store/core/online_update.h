@@ -9,13 +9,20 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdint>
+
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace upgrade {
 
-enum class Page { ThreeDOne, ThreeDTwo, Pick3 };
+enum class Page
+{
+    ThreeDOne,
+    ThreeDTwo,
+    Pick3
+};
 
 // The scan looks for at most this many draws.
 inline constexpr int kScanLimit = 100;

@@ -156,8 +156,9 @@ void frmUpgrade::command1_Click()
     const QString key = upgrade::hostKey(*page);
     const QString host = settings::read(kSection, key, QString());
     if (host.trimmed().isEmpty()) {
-        MessageBox::notice(this, QStringLiteral("没有设置在线更新地址：请在设置的 [%1] 节中填写 %2 (网站主机名)。")
-                                     .arg(kSection, key));
+        MessageBox::notice(
+            this,
+            QStringLiteral("没有设置在线更新地址：请在设置的 [%1] 节中填写 %2 (网站主机名)。").arg(kSection, key));
         return;
     }
     const auto url = upgrade::pageAddress(host, *page);
@@ -208,10 +209,9 @@ void frmUpgrade::UpdateDraws(const QString& page, const QString& play)
     hourglass::restore();
     bool failed = false;
     if (!found.empty()) {
-        const auto answer = MessageBox::show(
-            this, QStringLiteral("系统提示"),
-            QStringLiteral("是否导入%1条开奖数据至%2").arg(found.size()).arg(play), MessageBox::Icon::None,
-            MessageBox::Buttons::OkCancel);
+        const auto answer = MessageBox::show(this, QStringLiteral("系统提示"),
+                                             QStringLiteral("是否导入%1条开奖数据至%2").arg(found.size()).arg(play),
+                                             MessageBox::Icon::None, MessageBox::Buttons::OkCancel);
         if (answer == MessageBox::Answer::Ok) {
             Draws draws;
             draws.reserve(found.size());

@@ -10,9 +10,8 @@
 PageFetch::PageFetch(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        abortWith(QStringLiteral("读取网页超时（%1 秒内没有完成）").arg((m_timeOutMs + 999) / 1000));
-    });
+    connect(&m_timer, &QTimer::timeout, this,
+            [this] { abortWith(QStringLiteral("读取网页超时（%1 秒内没有完成）").arg((m_timeOutMs + 999) / 1000)); });
 }
 
 PageFetch::~PageFetch()
@@ -95,8 +94,8 @@ void PageFetch::onFinished()
             result.text = upgrade::decodePage(m_body, reply->rawHeader("Content-Type"));
         }
     } else {
-        result.error = m_abortError.isEmpty() ? QStringLiteral("读取网页失败：%1").arg(reply->errorString())
-                                              : m_abortError;
+        result.error =
+            m_abortError.isEmpty() ? QStringLiteral("读取网页失败：%1").arg(reply->errorString()) : m_abortError;
     }
     reply->deleteLater();
     m_body.clear();

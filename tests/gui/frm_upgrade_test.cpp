@@ -98,8 +98,9 @@ private slots:
     {
         addDraw(gTableName, 2024100, "555");
         // 2024104 is missing: the scan ends there and 2024105 is not taken.
-        server->setPage(kPathOne, {page(rowOne("2024105", "999") + rowOne("2024103", "1 2 3") +
-                                        rowOne("2024102", "456") + rowOne("2024101", "078") + rowOne("2024100", "555"))});
+        server->setPage(kPathOne,
+                        {page(rowOne("2024105", "999") + rowOne("2024103", "1 2 3") + rowOne("2024102", "456") +
+                              rowOne("2024101", "078") + rowOne("2024100", "555"))});
         frmUpgrade d;
         int listed = 0;
         connect(d.List1->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++listed; });
@@ -133,7 +134,8 @@ private slots:
     void cancelAtTheQuestionStoresNothing()
     {
         addDraw(gTableName, 2024100, "555");
-        server->setPage(kPathOne, {page(rowOne("2024102", "222") + rowOne("2024101", "111") + rowOne("2024100", "555"))});
+        server->setPage(kPathOne,
+                        {page(rowOne("2024102", "222") + rowOne("2024101", "111") + rowOne("2024100", "555"))});
         frmUpgrade d;
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
         d.command1->click();
@@ -147,7 +149,8 @@ private slots:
     {
         gTableName = QStringLiteral("北京3D彩");
         addDraw(gTableName, 2024100, "555");
-        server->setPage(kPathTwo, {page(rowTwo("2024103", "333") + rowTwo("2024102", "1?3") + rowTwo("2024101", "1 0 1"))});
+        server->setPage(kPathTwo,
+                        {page(rowTwo("2024103", "333") + rowTwo("2024102", "1?3") + rowTwo("2024101", "1 0 1"))});
         frmUpgrade d;
         QVERIFY(d.OpAddress(1)->isVisibleTo(&d));
         d.OpAddress(1)->setChecked(true);
@@ -211,7 +214,8 @@ private slots:
         QTest::newRow("other play") << QStringLiteral("我的玩法") << QStringLiteral("set")
                                     << QStringLiteral("在线更新只更新福彩与体彩3D的数据");
         QTest::newRow("no host") << QStringLiteral("全国3D彩") << QString()
-                                 << QStringLiteral("没有设置在线更新地址：请在设置的 [Update] 节中填写 Host1 (网站主机名)。");
+                                 << QStringLiteral(
+                                        "没有设置在线更新地址：请在设置的 [Update] 节中填写 Host1 (网站主机名)。");
         QTest::newRow("not a host") << QStringLiteral("全国3D彩") << QStringLiteral("127.0.0.1/x")
                                     << QStringLiteral("在线更新地址设置无效：Update/Host1 = 127.0.0.1/x");
     }

@@ -21,7 +21,8 @@ QString rowOne(const QString& issue, const QString& number)
 // One row of 3D page two; the number in a <div> or straight in the cell.
 QString rowTwo(const QString& issue, const QString& number, bool div = true)
 {
-    return div ? QStringLiteral("<tr><td>%1</td><td>04-15</td><td>\t<div class=\"ball\">%2</div></td></tr>\n").arg(issue, number)
+    return div ? QStringLiteral("<tr><td>%1</td><td>04-15</td><td>\t<div class=\"ball\">%2</div></td></tr>\n")
+                     .arg(issue, number)
                : QStringLiteral("<tr><td>%1</td><td>04-15</td><td>%2</td></tr>\n").arg(issue, number);
 }
 
@@ -59,8 +60,8 @@ TEST(OnlineUpdatePages, LookUpsFollowEachPagesMarkers)
         QString issue;
         QString expected;
     };
-    const QString one = removeBlanksAndTabs(pageOf({rowOne("2024101", "123"), rowOne("2024102", "4 5 6"),
-                                                    rowOne("2024103", "7-8"), rowOne("2024104", "1234")}));
+    const QString one = removeBlanksAndTabs(pageOf(
+        {rowOne("2024101", "123"), rowOne("2024102", "4 5 6"), rowOne("2024103", "7-8"), rowOne("2024104", "1234")}));
     const QString two = removeBlanksAndTabs(pageOf({rowTwo("2024101", "321"), rowTwo("2024102", "654", false),
                                                     rowTwo("2024103", "+12"), rowTwo("2024104", "１２３")}));
     const Case cases[] = {
@@ -81,11 +82,12 @@ TEST(OnlineUpdatePages, LookUpsFollowEachPagesMarkers)
         EXPECT_EQ(Get3DData(c.issue, c.text, c.page == Page::ThreeDOne, 3), c.expected) << c.name;
 
     // A <div> too far behind the third cell is not the number's.
-    const QString far = QStringLiteral("2024101</td><td>x</td><td>") + QString(60, QLatin1Char('x')) +
-                        QStringLiteral("<div>999</div>");
+    const QString far =
+        QStringLiteral("2024101</td><td>x</td><td>") + QString(60, QLatin1Char('x')) + QStringLiteral("<div>999</div>");
     EXPECT_EQ(Get3DData(QStringLiteral("2024101"), far, false, 3), QString());
     // The markers are matched exactly: "CENTER>" is not "center>".
-    EXPECT_EQ(Get3DData(QStringLiteral("2024101"), QStringLiteral("2024101<tdCENTER>x<tdCENTER>123"), true, 3), QString());
+    EXPECT_EQ(Get3DData(QStringLiteral("2024101"), QStringLiteral("2024101<tdCENTER>x<tdCENTER>123"), true, 3),
+              QString());
     // A play whose numbers have another digit count takes none.
     EXPECT_EQ(Get3DData(QStringLiteral("2024101"), one, true, 4), QString());
 }
@@ -102,7 +104,8 @@ TEST(OnlineUpdatePages, Pick3KeyIsTakenAtItsSecondOccurrence)
     EXPECT_EQ(GetData(QStringLiteral("0024104"), page, 3), QString());
 
     // The key once only: no number, although cells follow it.
-    QString once = QStringLiteral("<tr><td>24105</td><td>x</td><td><b>789</b></td></tr>") + QString(120, QLatin1Char('.'));
+    QString once =
+        QStringLiteral("<tr><td>24105</td><td>x</td><td><b>789</b></td></tr>") + QString(120, QLatin1Char('.'));
     EXPECT_EQ(GetData(QStringLiteral("0024105"), once, 3), QString());
 }
 
@@ -112,7 +115,8 @@ TEST(OnlineUpdateScan, FindsTheDrawsAfterTheLastOneUntilAGap)
     const QString page = pageOf({rowOne("2024106", "000"), rowOne("2024105", "999"), rowOne("2024103", "3 2 1"),
                                  rowOne("2024102", "210"), rowOne("2024101", "100"), rowOne("2024100", "555")});
     std::vector<QString> told;
-    const auto found = scanDraws(page, Page::ThreeDOne, 2024100, 3, [&](const FoundDraw& d) { told.push_back(d.entry()); });
+    const auto found =
+        scanDraws(page, Page::ThreeDOne, 2024100, 3, [&](const FoundDraw& d) { told.push_back(d.entry()); });
     EXPECT_EQ(issues(found), (std::vector<int>{2024101, 2024102, 2024103}));
     EXPECT_EQ(found[2].number, QStringLiteral("321"));
     EXPECT_EQ(told, (std::vector<QString>{"2024101 100", "2024102 210", "2024103 321"}));
@@ -149,8 +153,8 @@ TEST(OnlineUpdateScan, TriesTheFirstIssueOfTheNextYear)
     EXPECT_EQ(firstIssueOfNextYear(24359), 25001);
 
     // The year ended at 2024358; the page already shows the new year.
-    const QString turn = pageOf({rowOne("2025002", "222"), rowOne("2025001", "111"), rowOne("2024358", "358"),
-                                 rowOne("2024357", "357")});
+    const QString turn = pageOf(
+        {rowOne("2025002", "222"), rowOne("2025001", "111"), rowOne("2024358", "358"), rowOne("2024357", "357")});
     EXPECT_EQ(issues(scanDraws(turn, Page::ThreeDOne, 2024357, 3)), (std::vector<int>{2024358, 2025001, 2025002}));
     EXPECT_EQ(issues(scanDraws(turn, Page::ThreeDOne, 2024358, 3)), (std::vector<int>{2025001, 2025002}));
 
