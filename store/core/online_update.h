@@ -10,7 +10,6 @@
 #include <QUrl>
 
 #include <cstdint>
-
 #include <functional>
 #include <optional>
 #include <vector>
