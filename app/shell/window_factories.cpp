@@ -10,6 +10,7 @@
 #include "store/gui/frm_setup.h"
 
 #include <QLabel>
+#include "store/gui/frm_upgrade.h"
 
 void registerAllWindows()
 {
@@ -37,4 +38,8 @@ void registerAllWindows()
         d.exec();
     });
     reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
+    reg.registerDialog(QStringLiteral("frmUpgrade"), [](QWidget* parent) {
+        frmUpgrade d(parent);
+        d.exec();
+    });
 }
