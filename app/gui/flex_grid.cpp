@@ -23,14 +23,10 @@ class FlexGridModel : public QAbstractTableModel
 public:
     explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), g(grid) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : std::max(0, g->m_cols - g->m_fixedCols);
-    }
+    // The shape the view was last told about: while redraw is off the grid
+    // changes freely and the view learns the new shape when it comes back on.
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -52,6 +48,8 @@ public:
             return {};
         }
         const int row = section + g->m_fixedRows;
+        if (row >= int(g->m_cells.size()))
+            return {};
         if (role == Qt::DisplayRole) {
             QStringList parts;
             for (int c = 0; c < g->m_fixedCols && c < g->m_cols; ++c)
@@ -66,6 +64,8 @@ public:
     void reset()
     {
         beginResetModel();
+        m_rows = std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
+        m_cols = std::max(0, g->m_cols - g->m_fixedCols);
         endResetModel();
     }
     void cellChanged(int row, int col)
@@ -122,6 +122,8 @@ private:
     }
 
     FlexGrid* g;
+    int m_rows = 0;
+    int m_cols = 0;
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this))
@@ -401,6 +403,7 @@ void FlexGrid::syncSelection()
 void FlexGrid::setRedraw(bool on)
 {
     m_redraw = on;
+    setUpdatesEnabled(on);
     if (on && m_dirty) {
         m_dirty = false;
         m_model->reset();
