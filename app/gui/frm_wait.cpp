@@ -124,7 +124,8 @@ void frmWait::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    QDialog::closeEvent(e);
+    // QDialog would route the close through reject(), which does nothing here.
+    QWidget::closeEvent(e);
 }
 
 WaitProgress::~WaitProgress()
