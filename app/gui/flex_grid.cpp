@@ -6,7 +6,10 @@
 #include <QBrush>
 #include <QCollator>
 #include <QFont>
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -140,6 +143,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The corner shows the text of row 0, column 0 when there is a fixed column.
+    setCornerButtonEnabled(false);
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner)
+        m_corner->installEventFilter(this);
     // A press on the header reaches the grid's holder as a press on the grid.
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
@@ -339,8 +347,13 @@ void FlexGrid::applyWidths()
         else
             horizontalHeader()->resizeSection(c - m_fixedCols, m_widths[c]);
     }
-    if (m_fixedCols > 0 && fixedWidth > 0)
+    if (m_fixedCols > 0 && fixedWidth > 0) {
         verticalHeader()->setFixedWidth(fixedWidth);
+    } else if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
+        // Wide enough for the corner text too.
+        const QString corner = QString(m_cells[0][0].text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        verticalHeader()->setMinimumWidth(fontMetrics().size(0, corner).width() + 12);
+    }
 }
 
 void FlexGrid::setRow(int row)
@@ -417,6 +430,11 @@ void FlexGrid::setRedraw(bool on)
 
 void FlexGrid::changed(int row, int col)
 {
+    if (m_redraw && row == 0 && col == 0 && m_fixedCols > 0) {
+        applyWidths();
+        if (m_corner)
+            m_corner->update();
+    }
     if (m_redraw)
         m_model->cellChanged(row, col);
     else
@@ -630,8 +648,34 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
         emit cellClicked(r, c, e->modifiers());
 }
 
+void FlexGrid::paintCorner()
+{
+    QPainter p(m_corner);
+    QStyleOptionHeader opt;
+    opt.initFrom(m_corner);
+    opt.rect = m_corner->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.orientation = Qt::Horizontal;
+    if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
+        const Cell& c = m_cells[0][0];
+        opt.text = QString(c.text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        opt.textAlignment = m_align[0] | Qt::AlignVCenter;
+        if (c.back) {
+            opt.palette.setColor(QPalette::Button, QColor::fromRgb(*c.back));
+            opt.palette.setColor(QPalette::Window, QColor::fromRgb(*c.back));
+        }
+        if (c.fore)
+            opt.palette.setColor(QPalette::ButtonText, QColor::fromRgb(*c.fore));
+    }
+    style()->drawControl(QStyle::CE_Header, &opt, &p, m_corner);
+}
+
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_corner && e->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
     if (e->type() == QEvent::MouseButtonPress
         && (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())) {
         auto* me = static_cast<QMouseEvent*>(e);

@@ -141,6 +141,7 @@ private:
     void changed(int row, int col);
     void structureChanged();
     void applyWidths();
+    void paintCorner();
 
     FlexGridModel* m_model;
     std::vector<std::vector<Cell>> m_cells;
@@ -153,6 +154,7 @@ private:
     bool m_redraw = true;
     bool m_dirty = false;
     bool m_syncing = false;
+    QWidget* m_corner = nullptr; // the cell where the fixed row and column meet
 };
 
 // The grid the pop-up menu, the cell-edit dialog and print preview act on.
