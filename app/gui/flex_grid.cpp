@@ -47,7 +47,7 @@ public:
                 return parts.join(QLatin1Char('\n'));
             }
             if (g->m_fixedRows > 0 && !g->m_cells.empty())
-                return cellData(0, col, role == Qt::TextAlignmentRole ? -1 : role);
+                return cellData(0, col, role);
             return {};
         }
         const int row = section + g->m_fixedRows;
@@ -220,6 +220,9 @@ void FlexGrid::setFormatString(const QString& format)
         }
         m_align[c] = a;
         m_cells[0][c].text = p;
+        // As wide as the header text, its blanks included.
+        const QString shown = QString(p).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_widths[c] = fontMetrics().size(0, shown).width() + 10;
     }
     m_redraw = wasRedraw;
     structureChanged();
@@ -653,6 +656,9 @@ void FlexGrid::paintCorner()
     QPainter p(m_corner);
     QStyleOptionHeader opt;
     opt.initFrom(m_corner);
+    // The corner takes no clicks but is not greyed.
+    opt.state |= QStyle::State_Enabled;
+    opt.palette.setCurrentColorGroup(QPalette::Active);
     opt.rect = m_corner->rect();
     opt.position = QStyleOptionHeader::OnlyOneSection;
     opt.orientation = Qt::Horizontal;
