@@ -2,17 +2,17 @@
 
 #include "app/core/grid_keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QCollator>
 #include <QFont>
-#include <QAbstractButton>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -682,8 +682,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
         paintCorner();
         return true;
     }
-    if (e->type() == QEvent::MouseButtonPress
-        && (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())) {
+    if (e->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())) {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint global = me->globalPosition().toPoint();
         emit mousePressed(me->button(), me->modifiers(), global);

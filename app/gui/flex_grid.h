@@ -22,7 +22,13 @@ class FlexGrid : public QTableView
 {
     Q_OBJECT
 public:
-    enum class SortOrder { NumericAscending, NumericDescending, TextAscending, TextDescending };
+    enum class SortOrder
+    {
+        NumericAscending,
+        NumericDescending,
+        TextAscending,
+        TextDescending
+    };
 
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;

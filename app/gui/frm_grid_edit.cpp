@@ -10,8 +10,8 @@
 #include <QLineEdit>
 
 frmGridEdit::frmGridEdit(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       Text1(new QLineEdit(this)), Text2(new QLineEdit(this)), command1(new XpCmdButton(QStringLiteral("保存"), this)),
       command2(new XpCmdButton(QStringLiteral("取消"), this))
 {

@@ -13,8 +13,8 @@ class frmGridEdit : public QDialog
 public:
     explicit frmGridEdit(QWidget* parent = nullptr);
 
-    QLineEdit* Text1; // column 1: the bet
-    QLineEdit* Text2; // column 0: the serial
+    QLineEdit* Text1;      // column 1: the bet
+    QLineEdit* Text2;      // column 0: the serial
     XpCmdButton* command1; // 保存
     XpCmdButton* command2; // 取消
 

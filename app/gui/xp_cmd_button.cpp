@@ -88,7 +88,8 @@ XpCmdButton::XpCmdButton(QWidget* parent) : QPushButton(parent), m_timer(new QTi
     });
 }
 
-XpCmdButton::XpCmdButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent), m_timer(new QTimer(this))
+XpCmdButton::XpCmdButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), m_timer(new QTimer(this))
 {
     init();
 }
@@ -130,8 +131,9 @@ QColor XpCmdButton::captionColor() const
 QRectF XpCmdButton::captionRect() const
 {
     const QFontMetricsF fm(font());
-    const QString shown = QString(text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(
-        QLatin1String("&&"), QLatin1String("&"));
+    const QString shown = QString(text())
+                              .remove(QRegularExpression(QStringLiteral("&(?!&)")))
+                              .replace(QLatin1String("&&"), QLatin1String("&"));
     const qreal w = fm.horizontalAdvance(shown), h = fm.height();
     return QRectF((width() - w) / 2.0, (height() - h) / 2.0, w, h);
 }

@@ -22,7 +22,14 @@ class XpCmdButton : public QPushButton
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(qint32 State READ state WRITE setState)
 public:
-    enum Face { Normal = 0, Pressed = 1, Disabled = 2, Hover = 3, Highlighted = 4 };
+    enum Face
+    {
+        Normal = 0,
+        Pressed = 1,
+        Disabled = 2,
+        Hover = 3,
+        Highlighted = 4
+    };
 
     // Without a caption the button shows its objectName.
     explicit XpCmdButton(QWidget* parent = nullptr);

@@ -56,6 +56,24 @@ private slots:
         QCOMPARE(align(2), Qt::AlignRight);
     }
 
+    void fixedColumnShowsItsTextsAndColours()
+    {
+        FlexGrid g; // one fixed row and one fixed column, as the import preview has
+        g.setFormatString(QStringLiteral("^   期  号   |<开奖号码"));
+        g.setRows(3);
+        g.setTextMatrix(1, 0, QStringLiteral("2002001"));
+        g.setTextMatrix(1, 1, QStringLiteral("358"));
+        g.setRowBackColor(1, qRgb(250, 171, 134));
+        QCOMPARE(g.model()->columnCount(), 1);
+        QCOMPARE(g.model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("2002001"));
+        QCOMPARE(g.model()->headerData(0, Qt::Vertical, Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(250, 171, 134));
+        QCOMPARE(g.model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(250, 171, 134));
+        QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("开奖号码"));
+        // The format string sizes the columns to their header texts, blanks included.
+        QVERIFY(g.colWidth(0) > g.fontMetrics().horizontalAdvance(QStringLiteral("期  号")));
+    }
+
     void carriageReturnInHeaderIsShownAsLineBreakAndKept()
     {
         FlexGrid g;
@@ -98,11 +116,11 @@ private slots:
         g.sortRows(1, 6, 0, 0, FlexGrid::SortOrder::TextAscending);
         // Pinyin order (百 bai < 个 ge < 十 shi, Han before Latin in Chinese
         // collation); "A" and "a" are equal and keep their order.
-        QCOMPARE(column(g, 0), (QStringList{QStringLiteral("百位"), QStringLiteral("个位"), QStringLiteral("十位"), "A",
-                                            "a", "b"}));
+        QCOMPARE(column(g, 0),
+                 (QStringList{QStringLiteral("百位"), QStringLiteral("个位"), QStringLiteral("十位"), "A", "a", "b"}));
         g.sortRows(1, 6, 0, 0, FlexGrid::SortOrder::TextDescending);
-        QCOMPARE(column(g, 0), (QStringList{"b", "A", "a", QStringLiteral("十位"), QStringLiteral("个位"),
-                                            QStringLiteral("百位")}));
+        QCOMPARE(column(g, 0),
+                 (QStringList{"b", "A", "a", QStringLiteral("十位"), QStringLiteral("个位"), QStringLiteral("百位")}));
     }
 
     void sortMovesWholeRowsWithColoursOverTheSelectedRangeAndKeys()

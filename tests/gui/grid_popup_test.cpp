@@ -80,7 +80,6 @@ public:
     int unDelTags = 0;
 };
 
-
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
@@ -99,8 +98,8 @@ private slots:
         FlexGrid g;
         fill(g, {QStringLiteral("期号"), QStringLiteral("和值 "), QStringLiteral("跨度\r度"), QStringLiteral(" x ")},
              {{"2002001", " 1", "2", "3"}, {"2002002", "4", "", "6"}, {"2002003", "7", "8", "9 "}});
-        const QString expected = QStringLiteral("和值 \t跨度\r度\t x \r\n") + QStringLiteral("4\t\t6\r\n")
-            + QStringLiteral("7\t8\t9 \r\n");
+        const QString expected =
+            QStringLiteral("和值 \t跨度\r度\t x \r\n") + QStringLiteral("4\t\t6\r\n") + QStringLiteral("7\t8\t9 \r\n");
         // Dragged top-left to bottom-right and bottom-right to top-left.
         g.select(2, 1, 3, 3);
         QCOMPARE(BlockText(&g), expected);
@@ -300,11 +299,11 @@ private slots:
         QStringList items;
         for (QAction* a : menu->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text());
-        QCOMPARE(items, (QStringList{QStringLiteral("m_copy=复制选定块(&C)"), QStringLiteral("m_savetxt=导出选定块(&O)"),
-                                     "-", QStringLiteral("m_deltag=清除过滤标记(&G)"),
-                                     QStringLiteral("m_deleterow=删除选定行(&F)"), QStringLiteral("m_edit=编辑数据(&E)"),
-                                     QStringLiteral("m_undeltag=反向删除(&U)"), "-",
-                                     QStringLiteral("m_sortasc=升序排列(&A)"), QStringLiteral("m_sortdesc=降序排列(&D)")}));
+        QCOMPARE(items,
+                 (QStringList{QStringLiteral("m_copy=复制选定块(&C)"), QStringLiteral("m_savetxt=导出选定块(&O)"), "-",
+                              QStringLiteral("m_deltag=清除过滤标记(&G)"), QStringLiteral("m_deleterow=删除选定行(&F)"),
+                              QStringLiteral("m_edit=编辑数据(&E)"), QStringLiteral("m_undeltag=反向删除(&U)"), "-",
+                              QStringLiteral("m_sortasc=升序排列(&A)"), QStringLiteral("m_sortdesc=降序排列(&D)")}));
 
         FakeHost host;
         host.load({"321", "123"});

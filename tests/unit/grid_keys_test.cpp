@@ -10,10 +10,10 @@ TEST(GridKeys, LeadingNumber)
         bool number;
         double value;
     };
-    const Case cases[] = {{"9", true, 9},         {"3.57%", true, 3.57}, {"16/7", true, 16},   {" 42 ", true, 42},
-                          {"-2.5x", true, -2.5},  {".5", true, 0.5},     {"1e3", true, 1000},  {"2e", true, 2},
-                          {"007", true, 7},       {"×2", false, 0},      {"", false, 0},       {"   ", false, 0},
-                          {"和值3", false, 0},    {"-", false, 0},       {".", false, 0},      {"\t5", false, 0}};
+    const Case cases[] = {{"9", true, 9},        {"3.57%", true, 3.57}, {"16/7", true, 16},  {" 42 ", true, 42},
+                          {"-2.5x", true, -2.5}, {".5", true, 0.5},     {"1e3", true, 1000}, {"2e", true, 2},
+                          {"007", true, 7},      {"×2", false, 0},      {"", false, 0},      {"   ", false, 0},
+                          {"和值3", false, 0},   {"-", false, 0},       {".", false, 0},     {"\t5", false, 0}};
     for (const Case& c : cases) {
         const auto v = gridkeys::leadingNumber(QString::fromUtf8(c.text));
         EXPECT_EQ(v.has_value(), c.number) << c.text;
