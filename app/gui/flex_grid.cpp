@@ -1,17 +1,22 @@
 #include "app/gui/flex_grid.h"
 
-#include "app/core/runtime.h"
+#include "app/core/grid_keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QCollator>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 QPointer<FlexGrid> gPopupGrid;
@@ -21,14 +26,10 @@ class FlexGridModel : public QAbstractTableModel
 public:
     explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), g(grid) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
-    }
-    int columnCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : std::max(0, g->m_cols - g->m_fixedCols);
-    }
+    // The shape the view was last told about: while redraw is off the grid
+    // changes freely and the view learns the new shape when it comes back on.
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -46,17 +47,19 @@ public:
                 return parts.join(QLatin1Char('\n'));
             }
             if (g->m_fixedRows > 0 && !g->m_cells.empty())
-                return cellData(0, col, role == Qt::TextAlignmentRole ? -1 : role);
+                return cellData(0, col, role);
             return {};
         }
         const int row = section + g->m_fixedRows;
+        if (row >= int(g->m_cells.size()))
+            return {};
         if (role == Qt::DisplayRole) {
             QStringList parts;
-            for (int c = 0; c < g->m_fixedCols; ++c)
+            for (int c = 0; c < g->m_fixedCols && c < g->m_cols; ++c)
                 parts << displayText(g->m_cells[row][c].text);
             return parts.join(QLatin1Char(' '));
         }
-        if (g->m_fixedCols > 0)
+        if (g->m_fixedCols > 0 && g->m_cols > 0)
             return cellData(row, 0, role == Qt::TextAlignmentRole ? -1 : role);
         return {};
     }
@@ -64,6 +67,8 @@ public:
     void reset()
     {
         beginResetModel();
+        m_rows = std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
+        m_cols = std::max(0, g->m_cols - g->m_fixedCols);
         endResetModel();
     }
     void cellChanged(int row, int col)
@@ -120,6 +125,8 @@ private:
     }
 
     FlexGrid* g;
+    int m_rows = 0;
+    int m_cols = 0;
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridModel(this))
@@ -136,6 +143,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(new FlexGridMo
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The corner shows the text of row 0, column 0 when there is a fixed column.
+    setCornerButtonEnabled(false);
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner)
+        m_corner->installEventFilter(this);
+    // A press on the header reaches the grid's holder as a press on the grid.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
     m_align.assign(m_cols, Qt::AlignLeft);
     m_widths.assign(m_cols, -1);
     setRows(2);
@@ -205,6 +220,9 @@ void FlexGrid::setFormatString(const QString& format)
         }
         m_align[c] = a;
         m_cells[0][c].text = p;
+        // As wide as the header text, its blanks included.
+        const QString shown = QString(p).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_widths[c] = fontMetrics().size(0, shown).width() + 10;
     }
     m_redraw = wasRedraw;
     structureChanged();
@@ -332,8 +350,13 @@ void FlexGrid::applyWidths()
         else
             horizontalHeader()->resizeSection(c - m_fixedCols, m_widths[c]);
     }
-    if (m_fixedCols > 0 && fixedWidth > 0)
+    if (m_fixedCols > 0 && fixedWidth > 0) {
         verticalHeader()->setFixedWidth(fixedWidth);
+    } else if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
+        // Wide enough for the corner text too.
+        const QString corner = QString(m_cells[0][0].text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        verticalHeader()->setMinimumWidth(fontMetrics().size(0, corner).width() + 12);
+    }
 }
 
 void FlexGrid::setRow(int row)
@@ -382,9 +405,13 @@ void FlexGrid::syncSelection()
     sm->clearSelection();
     if (tl.isValid() && br.isValid())
         sm->select(QItemSelection(tl, br), QItemSelectionModel::Select);
-    const QModelIndex cur = m_model->index(m_rowSel - m_fixedRows, m_colSel - m_fixedCols);
-    if (cur.isValid())
+    // The current cell shows its own colours inside a focus frame, as the
+    // system's grid draws it, so a yellow pick stays visible under it.
+    const QModelIndex cur = m_model->index(m_row - m_fixedRows, m_col - m_fixedCols);
+    if (cur.isValid()) {
+        sm->select(cur, QItemSelectionModel::Deselect);
         sm->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+    }
     viewport()->update();
     m_syncing = false;
 }
@@ -392,6 +419,7 @@ void FlexGrid::syncSelection()
 void FlexGrid::setRedraw(bool on)
 {
     m_redraw = on;
+    setUpdatesEnabled(on);
     if (on && m_dirty) {
         m_dirty = false;
         m_model->reset();
@@ -405,6 +433,11 @@ void FlexGrid::setRedraw(bool on)
 
 void FlexGrid::changed(int row, int col)
 {
+    if (m_redraw && row == 0 && col == 0 && m_fixedCols > 0) {
+        applyWidths();
+        if (m_corner)
+            m_corner->update();
+    }
     if (m_redraw)
         m_model->cellChanged(row, col);
     else
@@ -413,6 +446,16 @@ void FlexGrid::changed(int row, int col)
 
 void FlexGrid::structureChanged()
 {
+    // The current cell and the selection stay inside the grid, and off the
+    // fixed rows and columns while there are others.
+    auto keepIn = [](int& v, int fixed, int count) {
+        const int last = std::max(count - 1, 0);
+        v = std::clamp(v, std::min(fixed, last), last);
+    };
+    keepIn(m_row, m_fixedRows, rows());
+    keepIn(m_rowSel, m_fixedRows, rows());
+    keepIn(m_col, m_fixedCols, m_cols);
+    keepIn(m_colSel, m_fixedCols, m_cols);
     if (m_redraw) {
         m_model->reset();
         verticalHeader()->setVisible(m_fixedCols > 0);
@@ -456,6 +499,32 @@ void FlexGrid::removeRow(int row)
     structureChanged();
 }
 
+bool FlexGrid::removeItem(int row)
+{
+    if (row < m_fixedRows || row >= int(m_cells.size()))
+        return false;
+    removeRow(row);
+    return true;
+}
+
+void FlexGrid::setRowHeight(int row, int pixels)
+{
+    if (row < 0 || row >= rows())
+        return;
+    if (row < m_fixedRows)
+        horizontalHeader()->setFixedHeight(pixels);
+    else
+        verticalHeader()->resizeSection(row - m_fixedRows, pixels);
+}
+
+void FlexGrid::setSelectionBackColor(QRgb colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, QColor::fromRgb(colour));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor::fromRgb(colour));
+    setPalette(p);
+}
+
 void FlexGrid::addRow(const QStringList& cells, int at)
 {
     std::vector<Cell> r(m_cols);
@@ -470,27 +539,7 @@ void FlexGrid::addRow(const QStringList& cells, int at)
 
 double FlexGrid::numericKey(const QString& text)
 {
-    // The leading number: blanks, sign, digits and one decimal point.
-    const QString s = rt::ltrim(text);
-    qsizetype i = 0;
-    QString num;
-    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
-        num += s[i++];
-    bool point = false;
-    while (i < s.size()) {
-        const QChar c = s[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            num += c;
-        else if (c == QLatin1Char('.') && !point) {
-            point = true;
-            num += c;
-        } else
-            break;
-        ++i;
-    }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok ? v : 0.0;
+    return gridkeys::leadingNumber(text).value_or(-std::numeric_limits<double>::infinity());
 }
 
 void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, SortOrder order)
@@ -507,21 +556,47 @@ void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, So
         return;
     const bool numeric = order == SortOrder::NumericAscending || order == SortOrder::NumericDescending;
     const bool descending = order == SortOrder::NumericDescending || order == SortOrder::TextDescending;
-    auto less = [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            int cmp;
-            if (numeric) {
-                const double x = numericKey(a[c].text), y = numericKey(b[c].text);
-                cmp = x < y ? -1 : (x > y ? 1 : 0);
-            } else {
-                cmp = a[c].text.compare(b[c].text, Qt::CaseInsensitive);
+    const int n = lastRow - firstRow + 1;
+    const int k = lastCol - firstCol + 1;
+    std::vector<int> perm(n);
+    std::iota(perm.begin(), perm.end(), 0);
+    // Keys are computed once per cell: reading a number or a collation key
+    // inside the comparison would redo it log(n) times.
+    if (numeric) {
+        std::vector<double> keys(std::size_t(n) * k);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < k; ++c)
+                keys[std::size_t(r) * k + c] = numericKey(m_cells[firstRow + r][firstCol + c].text);
+        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+            for (int c = 0; c < k; ++c) {
+                const double x = keys[std::size_t(a) * k + c], y = keys[std::size_t(b) * k + c];
+                if (x != y)
+                    return descending ? x > y : x < y;
             }
-            if (cmp != 0)
-                return descending ? cmp > 0 : cmp < 0;
-        }
-        return false;
-    };
-    std::stable_sort(m_cells.begin() + firstRow, m_cells.begin() + lastRow + 1, less);
+            return false;
+        });
+    } else {
+        QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(std::size_t(n) * k);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < k; ++c)
+                keys.push_back(collator.sortKey(m_cells[firstRow + r][firstCol + c].text));
+        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+            for (int c = 0; c < k; ++c) {
+                const int cmp = keys[std::size_t(a) * k + c].compare(keys[std::size_t(b) * k + c]);
+                if (cmp != 0)
+                    return descending ? cmp > 0 : cmp < 0;
+            }
+            return false;
+        });
+    }
+    std::vector<std::vector<Cell>> sorted;
+    sorted.reserve(n);
+    for (int i : perm)
+        sorted.push_back(std::move(m_cells[firstRow + i]));
+    std::move(sorted.begin(), sorted.end(), m_cells.begin() + firstRow);
     if (m_redraw)
         m_model->reset();
     else
@@ -549,27 +624,75 @@ std::pair<int, int> FlexGrid::cellAt(const QPoint& pos) const
 
 void FlexGrid::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton) {
-        emit rightPressed(e->globalPosition().toPoint());
-        e->accept();
+    const QPoint global = e->globalPosition().toPoint();
+    e->accept();
+    if (e->button() != Qt::LeftButton) {
+        // Neither the current cell nor the selection moves.
+        emit mousePressed(e->button(), e->modifiers(), global);
+        if (e->button() == Qt::RightButton)
+            emit rightPressed(global);
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    if (e->button() != Qt::LeftButton)
-        return;
     const auto [r, c] = cellAt(e->position().toPoint());
-    if (r < 0)
-        return;
-    if (e->modifiers() & Qt::ShiftModifier) {
-        m_rowSel = r;
-        m_colSel = c;
-    } else {
-        m_row = m_rowSel = r;
-        m_col = m_colSel = c;
+    if (r >= 0) {
+        if (e->modifiers() & Qt::ShiftModifier) {
+            m_rowSel = r;
+            m_colSel = c;
+        } else {
+            m_row = m_rowSel = r;
+            m_col = m_colSel = c;
+        }
+        syncSelection();
+        emit currentCellChanged(m_row, m_col);
     }
-    syncSelection();
-    emit currentCellChanged(m_row, m_col);
-    emit cellClicked(r, c, e->modifiers());
+    emit mousePressed(e->button(), e->modifiers(), global);
+    if (r >= 0)
+        emit cellClicked(r, c, e->modifiers());
+}
+
+void FlexGrid::paintCorner()
+{
+    QPainter p(m_corner);
+    QStyleOptionHeader opt;
+    opt.initFrom(m_corner);
+    // The corner takes no clicks but is not greyed.
+    opt.state |= QStyle::State_Enabled;
+    opt.palette.setCurrentColorGroup(QPalette::Active);
+    opt.rect = m_corner->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.orientation = Qt::Horizontal;
+    if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
+        const Cell& c = m_cells[0][0];
+        opt.text = QString(c.text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        opt.textAlignment = m_align[0] | Qt::AlignVCenter;
+        if (c.back) {
+            opt.palette.setColor(QPalette::Button, QColor::fromRgb(*c.back));
+            opt.palette.setColor(QPalette::Window, QColor::fromRgb(*c.back));
+        }
+        if (c.fore)
+            opt.palette.setColor(QPalette::ButtonText, QColor::fromRgb(*c.fore));
+    }
+    style()->drawControl(QStyle::CE_Header, &opt, &p, m_corner);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_corner && e->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPoint global = me->globalPosition().toPoint();
+        emit mousePressed(me->button(), me->modifiers(), global);
+        if (me->button() == Qt::RightButton)
+            emit rightPressed(global);
+        // A left press still resizes the columns.
+        return me->button() != Qt::LeftButton;
+    }
+    return QTableView::eventFilter(watched, e);
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* e)

@@ -4,7 +4,8 @@
 // while the rest scrolls. Each cell has a text, a back colour, a fore colour
 // and a bold flag. The current cell (row/col) and the other corner of the
 // selection (rowSel/colSel) follow the mouse and the keyboard; a right press
-// moves neither and is reported through rightPressed().
+// moves neither and is reported through rightPressed(). A CR inside a header
+// text is shown as a line break and kept in the text.
 
 #include <QPointer>
 #include <QRgb>
@@ -21,7 +22,13 @@ class FlexGrid : public QTableView
 {
     Q_OBJECT
 public:
-    enum class SortOrder { NumericAscending, NumericDescending, TextAscending, TextDescending };
+    enum class SortOrder
+    {
+        NumericAscending,
+        NumericDescending,
+        TextAscending,
+        TextDescending
+    };
 
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
@@ -57,6 +64,10 @@ public:
     void setColAlignment(int col, Qt::Alignment alignment);
     void setColWidth(int col, int pixels);
     int colWidth(int col) const;
+    // Height of a row; the fixed rows share one header band.
+    void setRowHeight(int row, int pixels);
+    // Back colour of the selected cells (the system highlight when unset).
+    void setSelectionBackColor(QRgb colour);
 
     // Current cell and selection corner.
     int row() const { return m_row; }
@@ -83,6 +94,8 @@ public:
     // Empties every cell (texts and colours); the size stays.
     void clear();
     void removeRow(int row);
+    // The system's row removal: a fixed row is never removed (false).
+    bool removeItem(int row);
     // Inserts a row at `at` (appends when -1) holding `cells`.
     void addRow(const QStringList& cells = {}, int at = -1);
 
@@ -94,10 +107,15 @@ public:
     // equal) on the columns col..colSel.
     void sort(SortOrder order);
 
-    // Leading number of a text as the numeric sort reads it.
+    // Leading number of a text as the numeric sort reads it; a text without
+    // one sorts below every number (-infinity).
     static double numericKey(const QString& text);
 
 signals:
+    // Any mouse button pressed over the grid or its header. A left press has
+    // already moved the current cell (with Shift: extended the selection to
+    // the pressed cell); other buttons move nothing.
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
     // Right mouse button pressed over the grid (global position).
     void rightPressed(const QPoint& globalPos);
     // Left click on a cell, with the keyboard modifiers held.
@@ -110,6 +128,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class FlexGridModel;
@@ -128,6 +147,7 @@ private:
     void changed(int row, int col);
     void structureChanged();
     void applyWidths();
+    void paintCorner();
 
     FlexGridModel* m_model;
     std::vector<std::vector<Cell>> m_cells;
@@ -140,6 +160,7 @@ private:
     bool m_redraw = true;
     bool m_dirty = false;
     bool m_syncing = false;
+    QWidget* m_corner = nullptr; // the cell where the fixed row and column meet
 };
 
 // The grid the pop-up menu, the cell-edit dialog and print preview act on.

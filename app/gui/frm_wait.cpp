@@ -5,50 +5,53 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QPointer<frmWait> g_wait;
-}
+
+// Client area 4395 x 960 twips; without the bar 400 twips lower and 1000 narrower.
+constexpr QSize kFullSize(293, 64);
+constexpr QSize kMessageSize(293 - 67, 64 - 27);
+} // namespace
 
 frmWait::frmWait(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_label(new QLabel(QStringLiteral("正在处理,请稍候..."), this)), m_bar(new QProgressBar(this)),
-      m_cancel(new XpCmdButton(QStringLiteral("取消"), this)), m_timer(new QTimer(this))
+      Label1(new QLabel(QStringLiteral("正在处理,请稍候..."), this)), pb1(new QProgressBar(this)),
+      cmdCancel(new XpCmdButton(QStringLiteral("取消"), this)), Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("进度条"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_label->setObjectName(QStringLiteral("Label1"));
-    QFont f = m_label->font();
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
     f.setPointSizeF(10.5);
-    m_label->setFont(f);
-    m_bar->setObjectName(QStringLiteral("pb1"));
-    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(300);
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_label, 1);
-    top->addWidget(m_cancel);
-    layout->addLayout(top);
-    layout->addWidget(m_bar);
-    connect(m_timer, &QTimer::timeout, this, &frmWait::tick);
-    connect(m_cancel, &QPushButton::clicked, this, &frmWait::cancel);
+    Label1->setFont(f);
+    Label1->move(12, 10);
+    Label1->adjustSize();
+    pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->setTextVisible(false);
+    pb1->setGeometry(12, 38, kFullSize.width() - 24, 16);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(kFullSize.width() - 12 - 64, 6, 64, 24);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &frmWait::tick);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWait::cancel);
     load();
 }
 
 frmWait* frmWait::showWait(QWidget* owner)
 {
     if (!g_wait)
-        g_wait = new frmWait(owner);
+        g_wait = new frmWait(owner ? owner : QApplication::activeWindow());
     g_wait->show();
     SetFormTop(g_wait);
     return g_wait;
@@ -56,10 +59,8 @@ frmWait* frmWait::showWait(QWidget* owner)
 
 void frmWait::unloadWait()
 {
-    if (g_wait)
-        g_wait->close();
-    gProgress = 0;
-    hourglass::restore();
+    if (frmWait* w = g_wait)
+        w->unload();
 }
 
 frmWait* frmWait::current()
@@ -69,7 +70,8 @@ frmWait* frmWait::current()
 
 void frmWait::setMessage(const QString& text)
 {
-    m_label->setText(text);
+    Label1->setText(text);
+    Label1->adjustSize();
 }
 
 void frmWait::load()
@@ -77,50 +79,67 @@ void frmWait::load()
     hourglass::set();
     gCancel = false;
     if (gProgress != 0) {
-        m_bar->setRange(0, gProgress);
-        m_bar->setValue(0);
-        m_timer->start();
+        pb1->setRange(0, gProgress);
+        pb1->setValue(0);
+        Timer1->start();
         gProgress = 0;
+        setFixedSize(kFullSize);
     } else {
-        m_bar->hide();
-        m_cancel->hide();
-        m_timer->stop();
+        pb1->hide();
+        cmdCancel->hide();
+        Timer1->stop();
+        setFixedSize(kMessageSize);
     }
-    adjustSize();
-    setFixedSize(sizeHint());
 }
 
 void frmWait::tick()
 {
-    m_bar->setValue(std::min(gProgress, m_bar->maximum()));
+    // Runs only while the operation yields; the event loop is already running.
+    pb1->setValue(std::clamp(gProgress, pb1->minimum(), pb1->maximum()));
 }
 
 void frmWait::cancel()
 {
     gCancel = true;
     hourglass::restore();
+    unload();
+}
+
+void frmWait::unload()
+{
+    if (g_wait == this)
+        g_wait = nullptr;
+    Timer1->stop();
+    gProgress = 0;
+    hourglass::restore();
     close();
 }
 
+void frmWait::reject() {}
+
 void frmWait::closeEvent(QCloseEvent* e)
 {
-    gProgress = 0;
-    hourglass::restore();
-    m_timer->stop();
-    QDialog::closeEvent(e);
+    // Only the operation or Cancel closes it.
+    if (e->spontaneous() && g_wait == this) {
+        e->ignore();
+        return;
+    }
+    // QDialog would route the close through reject(), which does nothing here.
+    QWidget::closeEvent(e);
 }
 
 WaitProgress::~WaitProgress()
 {
-    if (m_open)
+    if (m_busy)
         finish();
 }
 
 void WaitProgress::start(std::int64_t total)
 {
+    if (!m_busy)
+        m_busy.emplace();
     gProgress = std::int32_t(total);
     frmWait::showWait(m_owner);
-    m_open = true;
     QCoreApplication::processEvents();
 }
 
@@ -137,6 +156,6 @@ bool WaitProgress::yield()
 
 void WaitProgress::finish()
 {
-    m_open = false;
     frmWait::unloadWait();
+    m_busy.reset();
 }

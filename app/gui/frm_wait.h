@@ -1,10 +1,15 @@
 #pragma once
 // The progress window: a bar that follows gProgress every 300 ms, or only a
 // wait message when the total is 0, and a Cancel button that sets gCancel.
+// The operation stores its total in gProgress, shows the window, writes its
+// step count into gProgress while it yields, and unloads the window at the end.
 
+#include "app/core/busy_guard.h"
 #include "app/core/progress.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -16,14 +21,20 @@ class frmWait : public QDialog
     Q_OBJECT
 public:
     // Shows the one progress window (modeless); its load reads gProgress.
+    // While it is open a second call only raises it.
     static frmWait* showWait(QWidget* owner = nullptr);
-    // Unloads it if it is open.
+    // Unloads it if it is open; nothing when it is closed (after Cancel).
     static void unloadWait();
     static frmWait* current();
 
     void setMessage(const QString& text);
-    QProgressBar* bar() const { return m_bar; }
-    QLabel* label() const { return m_label; }
+    QProgressBar* bar() const { return pb1; }
+    QLabel* label() const { return Label1; }
+    XpCmdButton* cancelButton() const { return cmdCancel; }
+    QTimer* timer() const { return Timer1; }
+
+public slots:
+    void reject() override; // Esc does not close it
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -33,14 +44,16 @@ private:
     void load();
     void tick();
     void cancel();
+    void unload();
 
-    QLabel* m_label;
-    QProgressBar* m_bar;
-    XpCmdButton* m_cancel;
-    QTimer* m_timer;
+    QLabel* Label1;
+    QProgressBar* pb1;
+    XpCmdButton* cmdCancel;
+    QTimer* Timer1;
 };
 
-// The Progress of core loops shown with the progress window.
+// The Progress of core loops shown with the progress window. While it is
+// open the work counts as busy (BusyGuard).
 class WaitProgress : public Progress
 {
 public:
@@ -53,5 +66,5 @@ public:
 
 private:
     QWidget* m_owner;
-    bool m_open = false;
+    std::optional<BusyGuard> m_busy;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
+#include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
@@ -79,6 +80,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(thi
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    // The hidden pop-up menu "弹出式菜单" that the result grids show.
+    new GridPopupMenu(this);
 
     // Load: 800 x 600, centred, caption and panels.
     resize(800, 600);

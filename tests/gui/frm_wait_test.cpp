@@ -1,0 +1,130 @@
+#include "app/core/busy_guard.h"
+#include "app/core/globals.h"
+#include "app/gui/frm_wait.h"
+#include "app/gui/hourglass.h"
+#include "app/gui/xp_cmd_button.h"
+#include "test_env.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+class FrmWaitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { testenv::reset(); }
+    void cleanup()
+    {
+        frmWait::unloadWait();
+        hourglass::restore();
+    }
+
+    void totalZeroShowsAMessageOnly()
+    {
+        gProgress = 0;
+        gCancel = true;
+        frmWait* w = frmWait::showWait();
+        QCOMPARE(w->windowTitle(), QStringLiteral("进度条"));
+        QCOMPARE(w->label()->text(), QStringLiteral("正在处理,请稍候..."));
+        QVERIFY(w->bar()->isHidden());
+        QVERIFY(w->cancelButton()->isHidden());
+        QVERIFY(!w->timer()->isActive());
+        QCOMPARE(w->size(), QSize(226, 37));
+        QCOMPARE(gProgress, 0);
+        QVERIFY(!gCancel);
+        QVERIFY(QGuiApplication::overrideCursor());
+        frmWait::unloadWait();
+        QVERIFY(!frmWait::current());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void barFollowsTheStepsAtEachTick()
+    {
+        gProgress = 1000;
+        frmWait* w = frmWait::showWait();
+        QCOMPARE(w->size(), QSize(293, 64));
+        QVERIFY(w->bar()->isVisibleTo(w));
+        QCOMPARE(w->bar()->maximum(), 1000);
+        QCOMPARE(w->bar()->value(), 0);
+        QCOMPARE(gProgress, 0);
+        QCOMPARE(w->timer()->interval(), 300);
+        gProgress = 250;
+        QTRY_COMPARE(w->bar()->value(), 250);
+        // Showing it again while it is open does not load it again.
+        gProgress = 7;
+        QCOMPARE(frmWait::showWait(), w);
+        QCOMPARE(w->bar()->maximum(), 1000);
+        QCOMPARE(gProgress, 7);
+        frmWait::unloadWait();
+        QCOMPARE(gProgress, 0);
+    }
+
+    void cancelClosesAtOnceAndSetsGCancel()
+    {
+        gProgress = 10;
+        frmWait* w = frmWait::showWait();
+        w->show();
+        QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
+        QVERIFY(gCancel);
+        QVERIFY(!frmWait::current());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The operation runs on and unloads the closed window: nothing happens.
+        hourglass::set();
+        gProgress = 5;
+        frmWait::unloadWait();
+        QCOMPARE(gProgress, 5);
+        hourglass::restore();
+        // The next opening clears gCancel.
+        gProgress = 0;
+        frmWait::showWait();
+        QVERIFY(!gCancel);
+    }
+
+    void unloadRestoresThePointerTheOperationSet()
+    {
+        frmWait::showWait();
+        hourglass::set();
+        frmWait::unloadWait();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void escapeDoesNotCloseIt()
+    {
+        gProgress = 3;
+        frmWait* w = frmWait::showWait();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(frmWait::current(), w);
+        QVERIFY(w->isVisible());
+    }
+
+    void waitProgressDrivesTheWindowFromACoreLoop()
+    {
+        WaitProgress progress;
+        Progress& p = progress;
+        p.start(100);
+        QVERIFY(BusyGuard::isBusy());
+        frmWait* w = frmWait::current();
+        QVERIFY(w);
+        QCOMPARE(w->bar()->maximum(), 100);
+        int done = 0;
+        for (int i = 1; i <= 100; ++i) {
+            p.setValue(i);
+            if (i == 40)
+                QTimer::singleShot(0, w->cancelButton(), [w] { QTest::mouseClick(w->cancelButton(), Qt::LeftButton); });
+            if (!p.yield())
+                break;
+            done = i;
+        }
+        QCOMPARE(done, 39);
+        p.finish();
+        QVERIFY(!BusyGuard::isBusy());
+        QVERIFY(!frmWait::current());
+    }
+};
+
+QTEST_MAIN(FrmWaitTest)
+#include "frm_wait_test.moc"
