@@ -17,6 +17,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -179,6 +180,9 @@ frmPreview* ShowPrintPreview()
     auto* w = new frmPreview(area ? area->window() : nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
     g_preview = w;
+    // The full screen also where no window manager maximises.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        w->setGeometry(screen->availableGeometry());
     w->showMaximized();
     w->raise();
     w->activateWindow();

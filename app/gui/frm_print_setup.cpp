@@ -417,8 +417,11 @@ void frmPrintSetup::cmbColumns_Click()
 void frmPrintSetup::txtMargin_Commit(int index)
 {
     const double twips = print::cmTextToTwips(txtMargin[index]->text());
-    if (twips == m_vp.margin(index))
+    if (twips == m_vp.margin(index)) {
+        // Same value: the box still shows it in the "cm" form.
+        setTextIfDiffers(txtMargin[index], ToInches(twips));
         return;
+    }
     m_vp.setMargin(index, twips);
     UpdatePreview();
 }
@@ -426,8 +429,10 @@ void frmPrintSetup::txtMargin_Commit(int index)
 void frmPrintSetup::txtColSpace_Commit()
 {
     const double twips = print::cmTextToTwips(txtColSpace->text());
-    if (twips == m_vp.columnSpacing())
+    if (twips == m_vp.columnSpacing()) {
+        setTextIfDiffers(txtColSpace, ToInches(twips));
         return;
+    }
     m_vp.setColumnSpacing(twips);
     UpdatePreview();
 }
