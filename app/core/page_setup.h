@@ -56,12 +56,22 @@ struct Device
 Device pdfDevice();
 
 // Page borders, in the order print setup lists them.
-enum class Border { None, Bottom, Top, TopBottom, Box, Columns, ColTopBottom, All };
+enum class Border
+{
+    None,
+    Bottom,
+    Top,
+    TopBottom,
+    Box,
+    Columns,
+    ColTopBottom,
+    All
+};
 
 struct PageGeometry
 {
-    QSizeF page;   // oriented
-    QRectF area;   // inside the margins
+    QSizeF page; // oriented
+    QRectF area; // inside the margins
     int columns = 1;
     double spacing = 0;
     int border = 0;

@@ -104,7 +104,8 @@ void frmPreview::buildToolbar()
     };
     add(QStringLiteral("actPrint"), QStringLiteral("打印"), QStyle::SP_DialogSaveButton, [this] { printDocument(); });
     bar->addSeparator();
-    add(QStringLiteral("actFirst"), QStringLiteral("首页"), QStyle::SP_MediaSkipBackward, [this] { vp->setCurrentPage(1); });
+    add(QStringLiteral("actFirst"), QStringLiteral("首页"), QStyle::SP_MediaSkipBackward,
+        [this] { vp->setCurrentPage(1); });
     add(QStringLiteral("actPrev"), QStringLiteral("上一页"), QStyle::SP_MediaSeekBackward,
         [this] { vp->setCurrentPage(vp->currentPage() - 1); });
     m_pageLabel = new QLabel(bar);
@@ -121,7 +122,8 @@ void frmPreview::buildToolbar()
     add(QStringLiteral("actZoomOut"), QStringLiteral("缩小"), QStyle::SP_ArrowDown, [this] { vp->zoomOut(); });
     add(QStringLiteral("actFitWidth"), QStringLiteral("适合宽度"), QStyle::SP_ToolBarHorizontalExtensionButton,
         [this] { vp->fitToWidth(); });
-    add(QStringLiteral("actFitPage"), QStringLiteral("整页"), QStyle::SP_FileDialogDetailedView, [this] { vp->fitInView(); });
+    add(QStringLiteral("actFitPage"), QStringLiteral("整页"), QStyle::SP_FileDialogDetailedView,
+        [this] { vp->fitInView(); });
     static_cast<QVBoxLayout*>(layout())->addWidget(bar);
 }
 
@@ -151,8 +153,8 @@ bool frmPreview::writePdf(const QString& path) const
 void frmPreview::printDocument()
 {
     if (m_vp.currentDevice().pdf) {
-        const QString path = FileDialog::getSaveFileName(this, QStringLiteral("打印"), programPath(QStringLiteral("/Result")),
-                                                         QStringLiteral("PDF(*.pdf)"));
+        const QString path = FileDialog::getSaveFileName(
+            this, QStringLiteral("打印"), programPath(QStringLiteral("/Result")), QStringLiteral("PDF(*.pdf)"));
         if (path.isEmpty())
             return;
         if (!writePdf(path))

@@ -238,7 +238,8 @@ void frmPrintSetup::buildControls()
         connect(opOrient[i], &QRadioButton::clicked, this, [this, i] { opOrient_Click(i); });
     connect(scrlColSpace, &QScrollBar::valueChanged, this, [this](int v) { stepBox(scrlColSpace, txtColSpace, v); });
     for (int i = 0; i < 4; ++i)
-        connect(scrlMargin[i], &QScrollBar::valueChanged, this, [this, i](int v) { stepBox(scrlMargin[i], txtMargin[i], v); });
+        connect(scrlMargin[i], &QScrollBar::valueChanged, this,
+                [this, i](int v) { stepBox(scrlMargin[i], txtMargin[i], v); });
     for (int i = 0; i < 2; ++i)
         connect(scrlPaperSize[i], &QScrollBar::valueChanged, this,
                 [this, i](int v) { stepBox(scrlPaperSize[i], txtPaperSize[i], v); });
@@ -352,8 +353,7 @@ void frmPrintSetup::UpdatePreview()
     w.startDoc();
     const double stop = g.page.height() - 3 * m_vp.margin(2);
     // The sample is one page: writing stops once it would reach the next.
-    while (w.currentPage() == 1 &&
-           ((w.currentColumn() < m_vp.columns() - 1) || w.currentY() < stop)) {
+    while (w.currentPage() == 1 && ((w.currentColumn() < m_vp.columns() - 1) || w.currentY() < stop)) {
         w.paragraph(sample);
     }
     print::Document doc = w.endDoc();

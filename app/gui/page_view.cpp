@@ -35,8 +35,7 @@ void PageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double margin = 8;
-    const double scale =
-        std::min((width() - 2 * margin) / page.width(), (height() - 2 * margin) / page.height());
+    const double scale = std::min((width() - 2 * margin) / page.width(), (height() - 2 * margin) / page.height());
     if (scale <= 0)
         return;
     const QSizeF shown = page * scale;

@@ -6,7 +6,9 @@
 #include "app/gui/frm_print_setup.h"
 #include "app/gui/page_view.h"
 #include "app/gui/print_output.h"
+#include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "app/shell/window_factories.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -16,9 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -27,8 +29,8 @@
 namespace {
 const QString kSec = QStringLiteral("Printer");
 
-const char* const kKeys[] = {"Device",      "Columns",    "MarginBottom", "MarginTop",     "MarginLeft",
-                             "MarginRight", "PageBorder", "PaperSize",    "Orientation",   "ColumnSpacing",
+const char* const kKeys[] = {"Device",      "Columns",    "MarginBottom", "MarginTop",   "MarginLeft",
+                             "MarginRight", "PageBorder", "PaperSize",    "Orientation", "ColumnSpacing",
                              "LineZhu",     "LineGe",     "ZuNo"};
 
 void typeAndEnter(QLineEdit* box, const QString& text)
@@ -109,6 +111,9 @@ private slots:
         }
         for (const char* k : kKeys)
             QVERIFY2(settings::read(kSec, QString::fromLatin1(k)), k);
+        WindowRegistry::instance().reset();
+        registerAllWindows();
+        QVERIFY(WindowRegistry::instance().hasDialog(QStringLiteral("frmPrintSetup")));
         QCOMPARE(*settings::read(kSec, QStringLiteral("LineZhu")), QStringLiteral("8"));
         QCOMPARE(*settings::read(kSec, QStringLiteral("LineGe")), QStringLiteral("0"));
         QCOMPARE(*settings::read(kSec, QStringLiteral("ZuNo")), QStringLiteral("0"));
@@ -222,7 +227,8 @@ private slots:
         {
             QPainter p(&img);
             p.setRenderHint(QPainter::Antialiasing);
-            p.scale(img.width() / w.document().geometry.page.width(), img.height() / w.document().geometry.page.height());
+            p.scale(img.width() / w.document().geometry.page.width(),
+                    img.height() / w.document().geometry.page.height());
             print::drawPage(p, w.document(), 0, print::documentFont());
         }
         img.save(QStringLiteral("/tmp/i4-preview-page.png"));

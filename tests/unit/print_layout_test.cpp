@@ -41,14 +41,14 @@ int texts(const Document& d)
 TEST(PrintMeasures, CentimetreTexts)
 {
     const std::pair<double, const char*> shown[] = {
-        {1440, "2.54cm"}, {0, "0cm"}, {720, "1.27cm"}, {567, "1cm"}, {1133.8582677, "2cm"}, {283.4645669, "0.5cm"},
-        {2863, "5.05cm"}, {180, "0.32cm"}};
+        {1440, "2.54cm"},       {0, "0cm"},       {720, "1.27cm"}, {567, "1cm"}, {1133.8582677, "2cm"},
+        {283.4645669, "0.5cm"}, {2863, "5.05cm"}, {180, "0.32cm"}};
     for (const auto& [twips, text] : shown)
         EXPECT_EQ(ToInches(twips), QString::fromLatin1(text)) << twips;
 
     const std::pair<const char*, double> typed[] = {
-        {"2", 1133.8582677}, {"2.54cm", 1440}, {"1.5 cm xyz", 850.3937008}, {"  1", 566.9291339},
-        {"-1", 0},           {"xyz", 0},        {"", 0},                    {".5", 283.4645669}};
+        {"2", 1133.8582677}, {"2.54cm", 1440}, {"1.5 cm xyz", 850.3937008}, {"  1", 566.9291339}, {"-1", 0},
+        {"xyz", 0},          {"", 0},          {".5", 283.4645669}};
     for (const auto& [text, twips] : typed)
         EXPECT_NEAR(cmTextToTwips(QString::fromUtf8(text)), twips, 1e-6) << text;
 
