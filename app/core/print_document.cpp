@@ -6,7 +6,7 @@
 
 namespace print {
 
-QString TableSpec::cell(int r, int c) const
+QString PrintTable::cell(int r, int c) const
 {
     if (r < 0 || r >= int(cells.size()) || c < 0 || c >= cells[r].size())
         return {};
@@ -96,7 +96,7 @@ void DocumentWriter::paragraph(const QString& text)
     }
 }
 
-void DocumentWriter::table(const TableSpec& t)
+void DocumentWriter::table(const PrintTable& t)
 {
     if (t.rows <= 0 || t.cols <= 0)
         return;
@@ -211,7 +211,7 @@ void DocumentWriter::addBorders()
         p.lines.insert(p.lines.end(), lines.begin(), lines.end());
 }
 
-Document tableDocument(const PageGeometry& geometry, const TableSpec& table, const TextMetrics& metrics)
+Document tableDocument(const PageGeometry& geometry, const PrintTable& table, const TextMetrics& metrics)
 {
     DocumentWriter w(geometry, metrics);
     w.startDoc();

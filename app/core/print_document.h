@@ -51,7 +51,7 @@ struct TextMetrics
 
 // A table as handed to the component: column widths as text with a unit
 // ("1.5in"), cell texts row by row, and a border style of the page-border scale.
-struct TableSpec
+struct PrintTable
 {
     int rows = 0;
     int cols = 0;
@@ -87,7 +87,7 @@ public:
     // Rows go on while they fit; a row that does not fit starts the next column
     // or page. Columns that do not fit the text column's width go into further
     // bands, each starting in a fresh column.
-    void table(const TableSpec& table);
+    void table(const PrintTable& table);
     void picture(const QImage& image, const QRectF& rect);
 
     double rowHeight() const { return m_metrics.lineHeight + CellPadding; }
@@ -108,7 +108,7 @@ private:
 // Print preview's two documents. A table document holds the table from the
 // top of the first page; a picture document has one text column whatever the
 // settings say and the picture stretched over the page area.
-Document tableDocument(const PageGeometry& geometry, const TableSpec& table, const TextMetrics& metrics);
+Document tableDocument(const PageGeometry& geometry, const PrintTable& table, const TextMetrics& metrics);
 Document pictureDocument(PageGeometry geometry, const QImage& image, const TextMetrics& metrics);
 
 } // namespace print

@@ -28,9 +28,9 @@ QPointer<frmPreview> g_preview;
 constexpr int kGap = 3;
 } // namespace
 
-print::TableSpec gridTable(const FlexGrid& grid)
+print::PrintTable gridTable(const FlexGrid& grid)
 {
-    print::TableSpec t;
+    print::PrintTable t;
     t.rows = grid.rows();
     t.cols = grid.cols();
     for (int c = 0; c < t.cols; ++c)
@@ -69,7 +69,7 @@ void frmPreview::load()
     if (gPrintChart) {
         m_doc = print::pictureDocument(m_vp.geometry(), QApplication::clipboard()->image(), metrics);
     } else {
-        print::TableSpec t;
+        print::PrintTable t;
         if (gPopupGrid)
             t = gridTable(*gPopupGrid);
         m_doc = print::tableDocument(m_vp.geometry(), t, metrics);

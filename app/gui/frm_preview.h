@@ -46,7 +46,7 @@ private:
 };
 
 // The table a grid prints as: every row and column, widths from the grid.
-print::TableSpec gridTable(const FlexGrid& grid);
+print::PrintTable gridTable(const FlexGrid& grid);
 
 // Opens the print preview of the current inputs, or brings the open one
 // forward unchanged. Returns the window.

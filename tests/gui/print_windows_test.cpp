@@ -202,7 +202,7 @@ private slots:
         gPopupGrid = &grid;
         gPrintChart = false;
 
-        const print::TableSpec t = gridTable(grid);
+        const print::PrintTable t = gridTable(grid);
         QCOMPARE(t.rows, 121);
         QCOMPARE(t.cols, 3);
         QCOMPARE(t.colWidths[0], QStringLiteral("1.5in"));

@@ -157,7 +157,7 @@ TEST(PrintSettings, StoredKeysApplyAndRoundTrip)
 TEST(PrintTable, RowsSplitAcrossPagesWithColumnWidths)
 {
     // Header plus 24 rows; rows are 260 twips high, 7 fit a 2000-twip area.
-    TableSpec t;
+    PrintTable t;
     t.rows = 25;
     t.cols = 3;
     t.colWidths = {gridWidthText(1500), gridWidthText(0), gridWidthText(1000)};
@@ -211,7 +211,7 @@ TEST(PrintTable, RowsSplitAcrossPagesWithColumnWidths)
 TEST(PrintTable, EdgeShapes)
 {
     // Only the header row: a table of one row.
-    TableSpec header;
+    PrintTable header;
     header.rows = 1;
     header.cols = 2;
     header.colWidths = {QStringLiteral("1in"), QStringLiteral("1in")};
@@ -221,7 +221,7 @@ TEST(PrintTable, EdgeShapes)
     EXPECT_EQ(d.pages[0].texts.size(), 1u); // the blank cell prints blank
 
     // Wider than the page area: the columns that do not fit go on in a further band.
-    TableSpec wide;
+    PrintTable wide;
     wide.rows = 2;
     wide.cols = 8;
     for (int c = 0; c < 8; ++c)
@@ -232,7 +232,7 @@ TEST(PrintTable, EdgeShapes)
     EXPECT_EQ(texts(w), 16);
 
     // Empty grid: one blank page, nothing placed.
-    const Document none = tableDocument(smallPage(), TableSpec{}, fixedMetrics());
+    const Document none = tableDocument(smallPage(), PrintTable{}, fixedMetrics());
     ASSERT_EQ(none.pages.size(), 1u);
     EXPECT_TRUE(none.pages[0].texts.empty());
 }
