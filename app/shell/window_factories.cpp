@@ -1,6 +1,7 @@
 #include "app/shell/window_factories.h"
 
 #include "app/core/globals.h"
+#include "app/gui/frm_print_setup.h"
 #include "app/gui/window_registry.h"
 #include "app/shell/frm_main.h"
 #include "selection/gui/frm_tou_zi.h"
@@ -9,8 +10,9 @@
 #include "store/gui/frm_read_file.h"
 #include "store/gui/frm_setup.h"
 
-#include <QLabel>
 #include "store/gui/frm_upgrade.h"
+
+#include <QLabel>
 
 void registerAllWindows()
 {
@@ -40,6 +42,10 @@ void registerAllWindows()
     reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
     reg.registerDialog(QStringLiteral("frmUpgrade"), [](QWidget* parent) {
         frmUpgrade d(parent);
+        d.exec();
+    });
+    reg.registerDialog(QStringLiteral("frmPrintSetup"), [](QWidget* parent) {
+        frmPrintSetup d(parent);
         d.exec();
     });
 }

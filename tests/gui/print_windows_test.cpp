@@ -1,0 +1,280 @@
+#include "app/core/globals.h"
+#include "app/core/settings.h"
+#include "app/gui/file_dialog.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/frm_preview.h"
+#include "app/gui/frm_print_setup.h"
+#include "app/gui/page_view.h"
+#include "app/gui/print_output.h"
+#include "app/gui/window_registry.h"
+#include "app/gui/xp_cmd_button.h"
+#include "app/shell/window_factories.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+const QString kSec = QStringLiteral("Printer");
+
+const char* const kKeys[] = {"Device",      "Columns",    "MarginBottom", "MarginTop",   "MarginLeft",
+                             "MarginRight", "PageBorder", "PaperSize",    "Orientation", "ColumnSpacing",
+                             "LineZhu",     "LineGe",     "ZuNo"};
+
+void typeAndEnter(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+int pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString data = QString::fromLatin1(f.readAll());
+    return int(data.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// A grid of the analysis windows' shape: header row, a fixed first column.
+void fillGrid(FlexGrid& g, int dataRows)
+{
+    g.setFormatString(QStringLiteral("^期号  |^号码|^和值"));
+    g.setRows(dataRows + 1);
+    for (int r = 1; r <= dataRows; ++r) {
+        g.setTextMatrix(r, 0, QString::number(2024000 + r));
+        g.setTextMatrix(r, 1, QStringLiteral("1 2 3"));
+        g.setTextMatrix(r, 2, QStringLiteral("大  "));
+    }
+    g.setColWidth(0, 100);
+    g.setColWidth(1, 80);
+    g.setColWidth(2, 60);
+}
+} // namespace
+
+class PrintWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        gPrintChart = false;
+        gPopupGrid = nullptr;
+    }
+
+    void setupWritesTheSectionOnlyOnOk()
+    {
+        gLineZhu = 0;
+        gLineGe = 0;
+        {
+            frmPrintSetup d({print::pdfDevice()}, nullptr);
+            QCOMPARE(d.cboZhu->currentText(), QStringLiteral("5"));
+            QCOMPARE(d.cboGe->currentText(), QStringLiteral("1"));
+            QVERIFY(d.chkZuNo->isChecked());
+            QCOMPARE(gLineZhu, std::int16_t(5));
+            QCOMPARE(d.cmbColumns->count(), 6);
+            QCOMPARE(d.cboZhu->count(), 10);
+            QCOMPARE(d.cboGe->count(), 6);
+            QCOMPARE(d.cmbBorders->itemText(6), QStringLiteral("栏边, 顶边和底边"));
+            QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("2.54cm"));
+            d.cboZhu->setCurrentIndex(d.cboZhu->findText(QStringLiteral("8")));
+            typeAndEnter(d.txtMargin[1], QStringLiteral("3"));
+            d.cmdCancel->click();
+        }
+        for (const char* k : kKeys)
+            QVERIFY2(!settings::read(kSec, QString::fromLatin1(k)), k);
+
+        {
+            frmPrintSetup d({print::pdfDevice()}, nullptr);
+            d.cboZhu->setCurrentIndex(d.cboZhu->findText(QStringLiteral("8")));
+            d.cboGe->setCurrentIndex(d.cboGe->findText(QStringLiteral("0")));
+            d.chkZuNo->setChecked(false);
+            d.cmbColumns->setCurrentIndex(1);
+            d.cmbColumns_Click();
+            typeAndEnter(d.txtMargin[0], QStringLiteral("2"));
+            d.cmdOK->click();
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+        }
+        for (const char* k : kKeys)
+            QVERIFY2(settings::read(kSec, QString::fromLatin1(k)), k);
+        WindowRegistry::instance().reset();
+        registerAllWindows();
+        QVERIFY(WindowRegistry::instance().hasDialog(QStringLiteral("frmPrintSetup")));
+        QCOMPARE(*settings::read(kSec, QStringLiteral("LineZhu")), QStringLiteral("8"));
+        QCOMPARE(*settings::read(kSec, QStringLiteral("LineGe")), QStringLiteral("0"));
+        QCOMPARE(*settings::read(kSec, QStringLiteral("ZuNo")), QStringLiteral("0"));
+        QCOMPARE(*settings::read(kSec, QStringLiteral("Columns")), QStringLiteral("2"));
+        QCOMPARE(*settings::read(kSec, QStringLiteral("PaperSize")), QStringLiteral("9"));
+        QCOMPARE(settings::read(kSec, QStringLiteral("MarginTop"))->left(7), QStringLiteral("1133.85"));
+        QCOMPARE(gLineZhu, std::int16_t(5)); // OK leaves the globals
+
+        // The next opening starts from what was stored.
+        frmPrintSetup again({print::pdfDevice()}, nullptr);
+        QCOMPARE(again.txtMargin[0]->text(), QStringLiteral("2cm"));
+        QCOMPARE(again.cmbColumns->currentText(), QStringLiteral("2"));
+        QVERIFY(!again.chkZuNo->isChecked());
+        QCOMPARE(gLineZhu, std::int16_t(8));
+        QCOMPARE(gLineGe, std::int16_t(0));
+    }
+
+    void centimetreBoxesCommitAndStep()
+    {
+        frmPrintSetup d({print::pdfDevice()}, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+        // Enter commits and the dialog stays open.
+        typeAndEnter(d.txtMargin[2], QStringLiteral("1.5 cm xyz"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.txtMargin[2]->text(), QStringLiteral("1.5cm"));
+        QVERIFY(qAbs(d.component().margin(2) - 850.3937) < 0.001);
+        typeAndEnter(d.txtMargin[0], QStringLiteral("-1"));
+        QCOMPARE(d.component().margin(0), 0.0);
+        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0cm"));
+        // Leaving the box commits too.
+        d.txtMargin[3]->setFocus();
+        d.txtMargin[3]->setText(QStringLiteral("1"));
+        d.txtMargin[1]->setFocus();
+        QCOMPARE(d.txtMargin[3]->text(), QStringLiteral("1cm"));
+
+        // Step arrows: up adds 0.1, down takes 0.1; the spacing stops at 5 and 0.1.
+        typeAndEnter(d.txtColSpace, QStringLiteral("4.95"));
+        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.txtColSpace->text(), QStringLiteral("5.05cm"));
+        typeAndEnter(d.txtColSpace, QStringLiteral("5"));
+        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.txtColSpace->text(), QStringLiteral("5cm"));
+        typeAndEnter(d.txtColSpace, QStringLiteral("0.1"));
+        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(d.txtColSpace->text(), QStringLiteral("0.1cm"));
+        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.txtColSpace->text(), QStringLiteral("0.2cm"));
+        // Margins have no bounds; below zero commits as 0.
+        d.scrlMargin[0]->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0cm"));
+        d.scrlMargin[0]->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0.1cm"));
+
+        // Only "Custom" opens the width and height boxes.
+        QVERIFY(!d.txtPaperSize[0]->isEnabled());
+        QVERIFY(!d.scrlPaperSize[1]->isEnabled());
+        QCOMPARE(d.txtPaperSize[0]->text(), QStringLiteral("21cm"));
+        QCOMPARE(d.cmbPaperSizes->findText(QString()), -1);
+        d.cmbPaperSizes->setCurrentIndex(d.cmbPaperSizes->findData(256));
+        d.cmbPaperSizes_Click();
+        QVERIFY(d.txtPaperSize[0]->isEnabled());
+        QVERIFY(d.scrlPaperSize[1]->isEnabled());
+        typeAndEnter(d.txtPaperSize[0], QStringLiteral("10"));
+        QCOMPARE(d.txtPaperSize[0]->text(), QStringLiteral("10cm"));
+        d.opOrient[1]->click();
+        QVERIFY(d.imgOrient[1]->isVisibleTo(&d));
+        QVERIFY(!d.imgOrient[0]->isVisibleTo(&d));
+        QCOMPARE(d.txtPaperSize[1]->text(), QStringLiteral("10cm"));
+        d.cmbPaperSizes->setCurrentIndex(d.cmbPaperSizes->findData(11));
+        d.cmbPaperSizes_Click();
+        QVERIFY(!d.txtPaperSize[1]->isEnabled());
+
+        // The sample page is laid out again and fills one page.
+        QVERIFY(!d.vp->document().pages.empty());
+        QVERIFY(d.vp->document().pages[0].texts.size() > 5);
+        d.grab().save(QStringLiteral("/tmp/i4-print-setup.png"));
+    }
+
+    void previewLaysOutTheGridAndPrintsPdf()
+    {
+        settings::write(kSec, QStringLiteral("PageBorder"), QStringLiteral("4"));
+        FlexGrid grid;
+        fillGrid(grid, 120);
+        gPopupGrid = &grid;
+        gPrintChart = false;
+
+        const print::PrintTable t = gridTable(grid);
+        QCOMPARE(t.rows, 121);
+        QCOMPARE(t.cols, 3);
+        QCOMPARE(t.colWidths[0], QStringLiteral("1.5in"));
+        QCOMPARE(t.colWidths[1], QStringLiteral("1.2in"));
+        QCOMPARE(t.cell(0, 0), QStringLiteral("期号  "));
+        QCOMPARE(t.cell(5, 2), QStringLiteral("大  "));
+
+        frmPreview w({print::pdfDevice()}, nullptr);
+        const int pages = int(w.document().pages.size());
+        QVERIFY(pages >= 3);
+        const QString path = testenv::programDir() + QStringLiteral("/grid.pdf");
+        FileDialog::setNextFileName(path);
+        w.printDocument();
+        QCOMPARE(pdfPages(path), pages);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("CJK"));
+
+        // One page drawn as an image, to look at.
+        QImage img(850, 1100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(img.width() / w.document().geometry.page.width(),
+                    img.height() / w.document().geometry.page.height());
+            print::drawPage(p, w.document(), 0, print::documentFont());
+        }
+        img.save(QStringLiteral("/tmp/i4-preview-page.png"));
+    }
+
+    void chartUsesOneColumnAndThePicture()
+    {
+        settings::write(kSec, QStringLiteral("Columns"), QStringLiteral("2"));
+        QImage chart(400, 300, QImage::Format_RGB32);
+        chart.fill(Qt::blue);
+        QApplication::clipboard()->setImage(chart);
+        gPrintChart = true;
+        frmPreview w({print::pdfDevice()}, nullptr);
+        QCOMPARE(w.document().geometry.columns, 1);
+        QCOMPARE(w.document().pages.size(), std::size_t(1));
+        QCOMPARE(w.document().pages[0].pictures.size(), std::size_t(1));
+        QCOMPARE(w.document().pages[0].pictures[0].rect, w.component().geometry().area);
+    }
+
+    void secondRequestBringsTheOpenPreviewForward()
+    {
+        FlexGrid first, second;
+        fillGrid(first, 3);
+        fillGrid(second, 200);
+        gPopupGrid = &first;
+        frmPreview* a = ShowPrintPreview();
+        QVERIFY(a->isVisible());
+        QVERIFY(a->isWindow());
+        QVERIFY(a->windowState() & Qt::WindowMaximized);
+        QCOMPARE(a->windowTitle(), QStringLiteral("打印预览"));
+        const std::size_t pages = a->document().pages.size();
+        QCOMPARE(pages, std::size_t(1));
+        a->grab().save(QStringLiteral("/tmp/i4-preview.png"));
+
+        gPopupGrid = &second;
+        QPointer<frmPreview> guard(a);
+        QCOMPARE(ShowPrintPreview(), a);
+        QCOMPARE(a->document().pages.size(), pages);
+
+        a->close();
+        QTRY_VERIFY(!guard);
+        frmPreview* b = ShowPrintPreview();
+        QVERIFY(b->document().pages.size() > pages);
+        b->close();
+    }
+};
+
+QTEST_MAIN(PrintWindowsTest)
+#include "print_windows_test.moc"
