@@ -24,6 +24,20 @@ QVariant nullable(const QString& s)
     return s.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s);
 }
 
+void bindDraw(QSqlQuery& q, const Draw& d)
+{
+    q.addBindValue(d.issue);
+    q.addBindValue(nullable(d.number));
+    q.addBindValue(nullable(d.machine));
+    q.addBindValue(nullable(d.ballSet));
+    q.addBindValue(nullable(d.trial));
+}
+
+QString insertStatement(const QString& play)
+{
+    return QStringLiteral("INSERT INTO %1 (itemno, NoNo, JiNo, QiuNo, TryNo) VALUES (?, ?, ?, ?, ?)").arg(quotedTable(play));
+}
+
 QString text(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -321,13 +335,8 @@ bool DrawDatabase::deletePlay(const QString& name, QStringList* failures)
 bool DrawDatabase::execInsert(const QString& play, const Draw& draw, QString* error)
 {
     QSqlQuery q(connection());
-    q.prepare(QStringLiteral("INSERT INTO %1 (itemno, NoNo, JiNo, QiuNo, TryNo) VALUES (?, ?, ?, ?, ?)")
-                  .arg(quotedTable(play)));
-    q.addBindValue(draw.issue);
-    q.addBindValue(nullable(draw.number));
-    q.addBindValue(nullable(draw.machine));
-    q.addBindValue(nullable(draw.ballSet));
-    q.addBindValue(nullable(draw.trial));
+    q.prepare(insertStatement(play));
+    bindDraw(q, draw);
     if (!q.exec()) {
         if (error)
             *error = q.lastError().text();
@@ -375,11 +384,7 @@ DrawDatabase::WriteResult DrawDatabase::updateDraw(const QString& play, int oldI
     QSqlQuery q(connection());
     q.prepare(QStringLiteral("UPDATE %1 SET itemno = ?, NoNo = ?, JiNo = ?, QiuNo = ?, TryNo = ? WHERE itemno = ?")
                   .arg(quotedTable(play)));
-    q.addBindValue(draw.issue);
-    q.addBindValue(nullable(draw.number));
-    q.addBindValue(nullable(draw.machine));
-    q.addBindValue(nullable(draw.ballSet));
-    q.addBindValue(nullable(draw.trial));
+    bindDraw(q, draw);
     q.addBindValue(oldIssue);
     if (!q.exec()) {
         fail(q.lastError().text());
@@ -426,8 +431,7 @@ std::optional<int> DrawDatabase::insertDraws(const QString& play, const Draws& d
     QSqlQuery exists(db);
     exists.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE itemno = ?").arg(quotedTable(play)));
     QSqlQuery ins(db);
-    ins.prepare(QStringLiteral("INSERT INTO %1 (itemno, NoNo, JiNo, QiuNo, TryNo) VALUES (?, ?, ?, ?, ?)")
-                    .arg(quotedTable(play)));
+    ins.prepare(insertStatement(play));
     int count = 0;
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& d = draws[i];
@@ -443,11 +447,7 @@ std::optional<int> DrawDatabase::insertDraws(const QString& play, const Draws& d
         exists.finish();
         if (dup)
             continue; // the table refuses a second record of an issue
-        ins.addBindValue(d.issue);
-        ins.addBindValue(nullable(d.number));
-        ins.addBindValue(nullable(d.machine));
-        ins.addBindValue(nullable(d.ballSet));
-        ins.addBindValue(nullable(d.trial));
+        bindDraw(ins, d);
         if (!ins.exec()) {
             fail(ins.lastError().text());
             db.rollback();
