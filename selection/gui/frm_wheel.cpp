@@ -175,7 +175,7 @@ void frmWheel::buildCandidateHalf()
         Label2[i] = named(new QLabel(QString::fromUtf8(positions[i]), Frame15), idx("Label2", i));
         meNo[i] = named(new DigitListEdit(Frame15), idx("meNo", i));
         cboSelect[i] = named(new QComboBox(Frame15), idx("cboSelect", i));
-        cboSelect[i]->setMinimumContentsLength(8);
+        cboSelect[i]->setMinimumContentsLength(7);
         cmdClear[i] = named(new XpCmdButton(QStringLiteral("清除"), Frame15), idx("cmdClear", i));
         candidates->addWidget(Label2[i], i, 0);
         candidates->addWidget(meNo[i], i, 1);
@@ -213,7 +213,7 @@ void frmWheel::buildCandidateHalf()
 void frmWheel::buildBetList()
 {
     frame2 = named(new QGroupBox(QStringLiteral("投注结果"), this), QStringLiteral("frame2"));
-    frame2->setMinimumWidth(220);
+    frame2->setMinimumWidth(180);
     auto* betBox = new QVBoxLayout(frame2);
     ms3 = named(new FlexGrid(frame2), QStringLiteral("ms3"));
     betBox->addWidget(ms3, 1);
@@ -337,9 +337,12 @@ void frmWheel::buildFilterHalf()
         const char* pairs[3] = {"百位与十位比较", "百位与个位比较", "十位与个位比较"};
         for (int i = 0; i < 3; ++i) {
             cboBJ[i] = named(new QComboBox(f), idx("cboBJ", i));
-            addRow(g, pairs[i], cboBJ[i]);
+            cboBJ[i]->setMinimumContentsLength(3);
+            g->addWidget(new QLabel(QString::fromUtf8(pairs[i]), f), i, 0);
+            g->addWidget(cboBJ[i], i, 1, Qt::AlignLeft);
         }
-        finish(g);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(3, 1);
     }
     {
         QGroupBox* f = filterPage[3]->frame(QStringLiteral("Frame16"));
@@ -347,6 +350,7 @@ void frmWheel::buildFilterHalf()
         chkLS0 = named(new QCheckBox(QStringLiteral("历史奖号"), f), QStringLiteral("chkLS_0"));
         cboLS = typedCombo(f, QStringLiteral("cboLS"));
         cboLS->lineEdit()->installEventFilter(this);
+        cboLS->setMinimumContentsLength(4);
         cboLSMin = typedCombo(f, QStringLiteral("cboLSMin"));
         cboLSMax = typedCombo(f, QStringLiteral("cboLSMax"));
         g->addWidget(chkLS0, 0, 0, 1, 4);
