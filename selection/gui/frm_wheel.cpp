@@ -517,8 +517,10 @@ bool frmWheel::eventFilter(QObject* watched, QEvent* event)
             return refusedKey(key);
         }
         if (event->type() == QEvent::FocusOut) {
-            // The box's own context menu takes the focus only for a moment.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            // Leaving the box for another control counts; its own context menu
+            // and a switch to another application only borrow the focus.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 forecastIssueChanged();
         }
     } else if (cboLS && watched == cboLS->lineEdit() && event->type() == QEvent::KeyPress) {
