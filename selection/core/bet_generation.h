@@ -12,7 +12,8 @@
 #include <array>
 #include <optional>
 
-enum class BetType {
+enum class BetType
+{
     Straight = 0, // 单选投注: every candidate
     Group3 = 1,   // 组三: exactly two digits equal
     Group6 = 2,   // 组六: three different digits

@@ -30,7 +30,8 @@ struct Counts
     friend bool operator==(const Counts&, const Counts&) = default;
 };
 
-enum class Writer {
+enum class Writer
+{
     Generation,
     Conversion,
     PickingWindow,

@@ -357,8 +357,8 @@ void frmWheel::closeEvent(QCloseEvent* event)
 
 QLineEdit* frmWheel::patternBox(int index) const
 {
-    QLineEdit* const boxes[10] = {txtDZ[0], txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
-                                  txtLin[4], txtFu[3], txtFu[4], txt012[0], txt012[1]};
+    QLineEdit* const boxes[10] = {txtDZ[0],  txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
+                                  txtLin[4], txtFu[3], txtFu[4],  txt012[0], txt012[1]};
     return (index >= 0 && index < 10) ? boxes[index] : nullptr;
 }
 
@@ -529,8 +529,8 @@ void frmWheel::markOperation(MarkOperation op)
         return;
     }
     const bool keepMarked = op == MarkOperation::KeepMarked;
-    const QString question = keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)")
-                                        : QStringLiteral("确认删除全部过滤标记吗?");
+    const QString question =
+        keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)") : QStringLiteral("确认删除全部过滤标记吗?");
     if (MessageBox::show(this, QStringLiteral("系统提示"), question, MessageBox::Icon::Question,
                          MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok)
         return;

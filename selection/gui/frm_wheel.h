@@ -146,7 +146,11 @@ private:
     QStringList currentBets() const;
     void gridRightPressed(const QPoint& globalPos);
     void gridDoubleClicked();
-    enum class MarkOperation { DeleteMarked, KeepMarked };
+    enum class MarkOperation
+    {
+        DeleteMarked,
+        KeepMarked
+    };
     void markOperation(MarkOperation op);
 
     Draws m_held;

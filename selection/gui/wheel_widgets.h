@@ -8,8 +8,7 @@
 
 namespace wheel {
 
-template <typename T>
-inline T* named(T* w, const QString& name)
+template <typename T> inline T* named(T* w, const QString& name)
 {
     w->setObjectName(name);
     return w;

@@ -149,8 +149,8 @@ TEST(BetGeneration, BoxTypesKeepTheFirstArrangementAsMet)
     // Under a box type the repeat is a rearrangement.
     EXPECT_EQ(generateBets({QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("3")}, BetType::AllBox),
               (QStringList{"123"}));
-    EXPECT_TRUE(generateBets({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, BetType::Triple)
-                    .isEmpty());
+    EXPECT_TRUE(
+        generateBets({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, BetType::Triple).isEmpty());
     EXPECT_TRUE(generateBets({kAll, kAll, kAll}, std::nullopt).isEmpty());
     EXPECT_EQ(betTypeOfIndex(-1), std::nullopt);
     EXPECT_EQ(betTypeOfIndex(5), std::nullopt);
@@ -163,7 +163,7 @@ TEST(BetGeneration, ReportsProgressAndRunsToTheEndWhenCancelled)
     p.cancel = true;
     EXPECT_EQ(generateBets({kAll, kAll, kAll}, BetType::AllBox, p).size(), 220);
     EXPECT_EQ(p.total, 1000);
-    EXPECT_EQ(p.last, 220); // the bar ends short of full for box types
+    EXPECT_EQ(p.last, 220);   // the bar ends short of full for box types
     EXPECT_EQ(p.yields, 100); // once per hundreds and tens pair
     EXPECT_EQ(p.finishes, 1);
 
@@ -244,17 +244,16 @@ TEST(BetList, MarkOperationsNeedAMarkedList)
         int rows;
         bool applies;
     } cases[] = {
-        {"7", "13", 21, true},  // keep-marks run: 20 rows of bets, 13 passed
-        {"7", "13", 14, false}, // delete-mode run: only the passed bets are left
-        {"", "20", 21, false},  // not produced by a filter run
-        {"", "5", 21, false},
-        {"0", "20", 21, false}, // a loaded bet file
-        {"3", "", 21, true},    // an empty result count reads as 0
+        {"7", "13", 21, true},                          // keep-marks run: 20 rows of bets, 13 passed
+        {"7", "13", 14, false},                         // delete-mode run: only the passed bets are left
+        {"", "20", 21, false},                          // not produced by a filter run
+        {"", "5", 21, false},   {"0", "20", 21, false}, // a loaded bet file
+        {"3", "", 21, true},                            // an empty result count reads as 0
     };
     for (const auto& c : cases)
-        EXPECT_EQ(betlist::markOperationApplies({QString::fromLatin1(c.filtered), QString::fromLatin1(c.result)},
-                                                c.rows),
-                  c.applies)
+        EXPECT_EQ(
+            betlist::markOperationApplies({QString::fromLatin1(c.filtered), QString::fromLatin1(c.result)}, c.rows),
+            c.applies)
             << c.filtered << '/' << c.result << '/' << c.rows;
     EXPECT_EQ(betlist::countValue(QStringLiteral(" 42 ")), 42);
     EXPECT_EQ(betlist::countValue(QStringLiteral("×3")), 0);
