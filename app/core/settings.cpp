@@ -46,4 +46,14 @@ void sync()
     s.sync();
 }
 
+QString makerName()
+{
+    return read(QStringLiteral("Setup"), QStringLiteral("MakerName"), QStringLiteral("青禾软件工作室"));
+}
+
+QString makerUrl()
+{
+    return read(QStringLiteral("Setup"), QStringLiteral("MakerUrl"), QStringLiteral("https://example.org/"));
+}
+
 } // namespace settings

@@ -18,4 +18,8 @@ QString read(const QString& section, const QString& key, const QString& fallback
 void write(const QString& section, const QString& key, const QString& value);
 void sync();
 
+// The maker's name and web address ("Setup"/"MakerName" and "MakerUrl").
+QString makerName();
+QString makerUrl();
+
 } // namespace settings

@@ -47,12 +47,12 @@ QString helpFilePath()
 
 QString makerName()
 {
-    return settings::read(QStringLiteral("Setup"), QStringLiteral("MakerName"), QStringLiteral("青禾软件工作室"));
+    return settings::makerName();
 }
 
 QString makerUrl()
 {
-    return settings::read(QStringLiteral("Setup"), QStringLiteral("MakerUrl"), QStringLiteral("https://example.org/"));
+    return settings::makerUrl();
 }
 
 QWidget* Main()

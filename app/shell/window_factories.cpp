@@ -1,7 +1,15 @@
 #include "app/shell/window_factories.h"
 
+#include "app/core/globals.h"
 #include "app/gui/window_registry.h"
+#include "app/shell/frm_main.h"
+#include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
+#include "store/gui/frm_base_data.h"
+#include "store/gui/frm_read_file.h"
+#include "store/gui/frm_setup.h"
+
+#include <QLabel>
 
 void registerAllWindows()
 {
@@ -9,4 +17,24 @@ void registerAllWindows()
     // Child windows: reg.registerChild("frmX", [] { return new frmX; }, maximised);
     // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { frmY d(parent); d.exec(); });
     reg.registerChild(QStringLiteral("frmWheel"), [] { return new frmWheel; });
+    reg.registerDialog(QStringLiteral("frmReadFile"), [](QWidget* parent) {
+        frmReadFile d(parent);
+        d.exec();
+    });
+    reg.registerDialog(QStringLiteral("frmSetup"), [](QWidget* parent) {
+        frmSetup d(parent);
+        QObject::connect(&d, &frmSetup::playActivated, [] {
+            if (frmMain* m = frmMain::instance()) {
+                m->refreshActivePlay();
+                // Activation writes the panel with nothing after the name.
+                m->panel(1)->setText(QStringLiteral("当前玩法：") + gTableName);
+            }
+        });
+        d.exec();
+    });
+    reg.registerDialog(QStringLiteral("frmBaseData"), [](QWidget* parent) {
+        frmBaseData d(parent);
+        d.exec();
+    });
+    reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
 }

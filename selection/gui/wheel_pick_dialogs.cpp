@@ -1,4 +1,38 @@
 #include "selection/gui/wheel_actions.h"
 
-void cmdSel_Click(frmWheel&, int) {}
-void cmdOpen_Click(frmWheel&, int) {}
+#include "app/core/globals.h"
+#include "app/core/runtime.h"
+#include "selection/core/pattern_picks.h"
+#include "selection/gui/frm_jiao_ji.h"
+#include "selection/gui/frm_select_dx.h"
+#include "selection/gui/frm_select_zx.h"
+#include "selection/gui/frm_wheel.h"
+
+#include <QLineEdit>
+
+void cmdSel_Click(frmWheel& w, int index)
+{
+    QLineEdit* box = w.patternBox(index);
+    if (!box)
+        return;
+    gSelectIndex = std::int16_t(index);
+    gSelectNo = rt::trim(box->text());
+    if (patterns::isBoxIndex(index)) {
+        frmSelect_Zx dialog(&w);
+        dialog.exec();
+    } else {
+        frmSelect_Dx dialog(&w);
+        dialog.exec();
+    }
+    // After "取 消" this gives the box back its own text, trimmed.
+    box->setText(gSelectNo);
+}
+
+void cmdOpen_Click(frmWheel& w, int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    gJiaoJiIndex = std::int16_t(index);
+    frmJiaoJi dialog(w.txtJJ[index], &w);
+    dialog.exec();
+}

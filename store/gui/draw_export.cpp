@@ -1,7 +1,48 @@
 #include "store/gui/draw_export.h"
 
+#include "app/core/program_folder.h"
+#include "app/gui/file_dialog.h"
+#include "app/gui/message_box.h"
+#include "store/core/draw_database.h"
+#include "store/core/draw_text_file.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+void reportError(QWidget* parent, const QString& text)
+{
+    MessageBox::show(parent, QStringLiteral("错误提示"), text, MessageBox::Icon::Critical);
+}
+
+} // namespace
+
 void ExportDraws(QWidget* parent, const QString& play)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(play);
+    const QString name = FileDialog::getSaveFileName(
+        parent, QStringLiteral("选择导出的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
+    if (name.isEmpty())
+        return;
+
+    DrawDatabase db;
+    const auto draws = db.isOpen() ? db.allDraws(play) : std::nullopt;
+    if (!draws) {
+        reportError(parent, QStringLiteral("读取开奖数据失败：%1").arg(db.lastError()));
+        return;
+    }
+
+    // Written aside and swapped in at the end: a failed write keeps the old file.
+    QSaveFile file(name);
+    const QString shown = QDir::toNativeSeparators(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportError(parent, QStringLiteral("无法创建文件：%1\n%2").arg(shown, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = drawtext::formatFile(*draws);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        reportError(parent, QStringLiteral("写入文件失败：%1\n%2").arg(shown, file.errorString()));
+        return;
+    }
+    MessageBox::notice(parent, QStringLiteral("导出完成！"));
 }

@@ -1,0 +1,178 @@
+#include "store/gui/frm_base_data.h"
+
+#include "app/core/globals.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "store/gui/draw_export.h"
+#include "store/gui/frm_base_data_add.h"
+#include "store/gui/record_grid.h"
+#include "store/gui/record_grid_model.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// Column widths are given in twips: 15 twips to the pixel.
+constexpr int twips(int t)
+{
+    return t / 15;
+}
+} // namespace
+
+frmBaseData::frmBaseData(QWidget* parent) : QDialog(parent), m_records(m_db, gTableName)
+{
+    // The reading windows are closed first, so they read the changed draws
+    // when they open again.
+    UnloadAnaForms();
+
+    setObjectName(QStringLiteral("frmBaseData"));
+    setWindowTitle(QStringLiteral("基本数据"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolButton(Toolbar1, QStringLiteral("增加"), QStringLiteral("add"), QStringLiteral("增加记录"));
+    addToolButton(Toolbar1, QStringLiteral("修改"), QStringLiteral("modify"), QStringLiteral("修改记录"));
+    addToolButton(Toolbar1, QStringLiteral("删除"), QStringLiteral("del"), QStringLiteral("删除记录"));
+    addToolButton(Toolbar1, QStringLiteral("清空"), QStringLiteral("delall"), QStringLiteral("清空所有数据"));
+    Toolbar1->addSeparator();
+    addToolButton(Toolbar1, QStringLiteral("导出"), QStringLiteral("export"), QStringLiteral("导出至文件"));
+    addToolButton(Toolbar1, QStringLiteral("关闭"), QStringLiteral("close"), QStringLiteral("关闭当前窗口"));
+    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) {
+        if (!a->objectName().isEmpty())
+            toolbarClick(a->objectName());
+    });
+
+    DataGrid1 = makeRecordGrid(this, QStringLiteral("DataGrid1"));
+    m_model = new RecordGridModel(
+        {QStringLiteral("  期  数  "), QStringLiteral("开奖号码"), QStringLiteral("机号"), QStringLiteral("球号"),
+         QStringLiteral("试机号")},
+        [this] { return m_records.count(); },
+        [this](int row, int col) {
+            const Draw& d = m_records.at(row);
+            switch (col) {
+            case 0:
+                return QString::number(d.issue);
+            case 1:
+                return d.number;
+            case 2:
+                return d.machine;
+            case 3:
+                return d.ballSet;
+            default:
+                return d.trial;
+            }
+        },
+        this);
+    DataGrid1->setModel(m_model);
+    const int widths[] = {twips(1000), twips(1000), twips(500), twips(500), twips(1000)};
+    for (int c = 0; c < 5; ++c)
+        DataGrid1->setColumnWidth(c, widths[c]);
+    DataGrid1->horizontalHeader()->setMinimumSectionSize(twips(500));
+    connect(DataGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = DataGrid1->selectionModel()->selectedRows();
+        if (!rows.isEmpty())
+            m_records.setCurrent(rows.first().row());
+        ShowRecordCount();
+    });
+
+    lblNum = new QLabel(this);
+    lblNum->setObjectName(QStringLiteral("lblNum"));
+    QPalette pal = lblNum->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblNum->setPalette(pal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(Toolbar1);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(6, 0, 6, 0);
+    body->addWidget(DataGrid1, 1);
+    body->addWidget(lblNum);
+    layout->addLayout(body, 1);
+    setFixedSize(340, 420);
+
+    // A table that cannot be read shows as empty; nothing is reported.
+    m_records.open();
+    recordsChanged();
+}
+
+frmBaseData::~frmBaseData() = default;
+
+void frmBaseData::ShowRecordCount()
+{
+    lblNum->setText(QStringLiteral("共有") + QString::number(m_records.count()) + QStringLiteral("期记录"));
+}
+
+void frmBaseData::recordsChanged()
+{
+    m_model->refresh();
+    showCurrent();
+    ShowRecordCount();
+}
+
+void frmBaseData::showCurrent()
+{
+    const int row = m_records.current();
+    if (row < 0) {
+        DataGrid1->clearSelection();
+        return;
+    }
+    DataGrid1->selectRow(row);
+    DataGrid1->scrollTo(m_model->index(row, 0));
+}
+
+void frmBaseData::toolbarClick(const QString& key)
+{
+    if (key == QLatin1String("add")) {
+        gAddNew = -1;
+        frmBaseDataAdd dlg(*this);
+        dlg.exec();
+    } else if (key == QLatin1String("modify")) {
+        if (m_records.isEmpty())
+            return;
+        gAddNew = 0;
+        frmBaseDataAdd dlg(*this);
+        dlg.exec();
+    } else if (key == QLatin1String("del")) {
+        DeleteRecord();
+    } else if (key == QLatin1String("delall")) {
+        DeleteAllRecords();
+    } else if (key == QLatin1String("export")) {
+        ExportDraws(this, gTableName);
+    } else if (key == QLatin1String("close")) {
+        close();
+    }
+}
+
+void frmBaseData::DeleteRecord()
+{
+    const Draw* cur = m_records.currentDraw();
+    if (!cur)
+        return;
+    if (MessageBox::show(this, QStringLiteral("系统提示"),
+                         QStringLiteral("确认要删除第") + QString::number(cur->issue) + QStringLiteral("期的数据吗？"),
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    if (!m_records.removeCurrent())
+        MessageBox::show(this, QStringLiteral("错误信息"), m_records.lastError(), MessageBox::Icon::Exclamation);
+    recordsChanged();
+}
+
+void frmBaseData::DeleteAllRecords()
+{
+    if (m_records.isEmpty())
+        return;
+    if (MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("确认要清空所有数据吗？"),
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    if (!m_records.removeAll())
+        MessageBox::show(this, QStringLiteral("错误信息"), m_records.lastError(), MessageBox::Icon::Exclamation);
+    recordsChanged();
+}

@@ -1,0 +1,299 @@
+#include "app/core/globals.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "store/core/draw_database.h"
+#include "store/core/play_name.h"
+#include "store/gui/frm_base_data.h"
+#include "store/gui/frm_base_data_add.h"
+#include "test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+Draw draw(int issue, const char* number, const char* machine = nullptr)
+{
+    Draw d;
+    d.issue = issue;
+    d.number = QString::fromLatin1(number);
+    if (machine)
+        d.machine = QString::fromLatin1(machine);
+    return d;
+}
+
+void store(const Draws& draws)
+{
+    DrawDatabase db;
+    QCOMPARE(db.insertDraws(kNationalPlay, draws), int(draws.size()));
+}
+
+Draws stored()
+{
+    DrawDatabase db;
+    return *db.allDraws(kNationalPlay);
+}
+
+// The issues the grid shows, top to bottom.
+QStringList gridIssues(const frmBaseData& w)
+{
+    QStringList out;
+    const QAbstractItemModel* m = w.DataGrid1->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, 0).data().toString();
+    return out;
+}
+
+int selectedRow(const frmBaseData& w)
+{
+    const auto rows = w.DataGrid1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void fill(frmBaseDataAdd& d, const char* issue, const char* number, const char* machine = "", const char* ballSet = "",
+          const char* trial = "")
+{
+    d.txtItem->setText(QString::fromUtf8(issue));
+    d.meNo->setText(QString::fromUtf8(number));
+    d.txtJiNo->setText(QString::fromUtf8(machine));
+    d.txtQiuNo->setText(QString::fromUtf8(ballSet));
+    d.meTryNo->setText(QString::fromUtf8(trial));
+}
+} // namespace
+
+class BaseDataTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        WindowRegistry::instance().reset();
+        testenv::createDatabase();
+    }
+
+    void opensOnTheLastRecord()
+    {
+        store({draw(2002002, "237"), draw(2002001, "073"), draw(2002003, "071")});
+        frmBaseData w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("基本数据"));
+        QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002", "2002003"}));
+        QCOMPARE(selectedRow(w), 2);
+        QCOMPARE(w.lblNum->text(), QStringLiteral("共有3期记录"));
+        const QStringList captions{"  期  数  ", "开奖号码", "机号", "球号", "试机号"};
+        for (int c = 0; c < captions.size(); ++c)
+            QCOMPARE(w.DataGrid1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+        QCOMPARE(w.DataGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QStringList keys;
+        for (QAction* a : w.Toolbar1->actions())
+            keys << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        QCOMPARE(keys, (QStringList{"add", "modify", "del", "delall", "|", "export", "close"}));
+        // Selecting another row moves the current record.
+        w.DataGrid1->selectRow(0);
+        QCOMPARE(w.records().currentDraw()->issue, 2002001);
+    }
+
+    void emptyTableAsksNothing()
+    {
+        frmBaseData w;
+        QCOMPARE(w.lblNum->text(), QStringLiteral("共有0期记录"));
+        for (const char* key : {"modify", "del", "delall"})
+            w.toolbarClick(QString::fromLatin1(key));
+        QVERIFY(MessageBox::shown().empty());
+        gAddNew = -1;
+        frmBaseDataAdd add(w);
+        QCOMPARE(add.windowTitle(), QStringLiteral("增加记录"));
+        QVERIFY(add.txtItem->text().isEmpty());
+    }
+
+    void checksComeInOrder_data()
+    {
+        QTest::addColumn<QString>("issue");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("trial");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("empty issue first") << " "
+                                           << "1"
+                                           << ""
+                                           << "期数不能为空！"
+                                           << "txtItem";
+        QTest::newRow("issue not digits") << "2002a"
+                                          << "123"
+                                          << ""
+                                          << "期数应为数字！"
+                                          << "txtItem";
+        QTest::newRow("two digits") << "2002009"
+                                    << "12"
+                                    << ""
+                                    << "开奖号码长度不为3"
+                                    << "meNo";
+        QTest::newRow("number not digits") << "2002009"
+                                           << "1 2"
+                                           << ""
+                                           << "号码应为数字！"
+                                           << "meNo";
+        QTest::newRow("short trial") << "2002009"
+                                     << "123"
+                                     << "45"
+                                     << "试机号长度不为3"
+                                     << "meTryNo";
+    }
+
+    void checksComeInOrder()
+    {
+        QFETCH(QString, issue);
+        QFETCH(QString, number);
+        QFETCH(QString, trial);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        store({draw(2002001, "073")});
+        frmBaseData w;
+        gAddNew = -1;
+        frmBaseDataAdd add(w);
+        add.show();
+        add.txtItem->setText(issue);
+        add.meNo->setText(number);
+        add.meTryNo->setText(trial);
+        add.command1_Click();
+        QCOMPARE(MessageBox::shown().size(), size_t(1));
+        const auto& box = MessageBox::shown().back();
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.title, QStringLiteral("系统提示"));
+        QCOMPARE(box.icon, MessageBox::Icon::Information);
+        QCOMPARE(box.buttons, MessageBox::Buttons::Ok);
+        QCOMPARE(add.focusWidget()->objectName(), focus);
+        QVERIFY(add.isVisible());
+        QCOMPARE(stored().size(), size_t(1));
+    }
+
+    void duplicateIssueLeavesTheDatabaseUnchanged()
+    {
+        store({draw(2002001, "073", "1"), draw(2002002, "237")});
+        frmBaseData w;
+        gAddNew = -1;
+        frmBaseDataAdd add(w);
+        add.show();
+        QCOMPARE(add.txtItem->text(), QStringLiteral("2002003"));
+        fill(add, "2002001", "999", "2");
+        add.command1_Click();
+        const auto& box = MessageBox::shown().back();
+        QVERIFY2(box.text.startsWith(QStringLiteral("期数已存在！")) && box.text.size() > 6, qPrintable(box.text));
+        QCOMPARE(box.title, QStringLiteral("错误信息"));
+        QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(add.focusWidget()->objectName(), QStringLiteral("txtItem"));
+        QVERIFY(add.isVisible());
+        QCOMPARE(add.meNo->text(), QStringLiteral("999"));
+        QCOMPARE(stored(), (Draws{draw(2002001, "073", "1"), draw(2002002, "237")}));
+        QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002"}));
+        QCOMPARE(w.lblNum->text(), QStringLiteral("共有2期记录"));
+
+        // The same in modify mode.
+        MessageBox::clearShown();
+        gAddNew = 0;
+        frmBaseDataAdd modify(w);
+        modify.show();
+        QCOMPARE(modify.windowTitle(), QStringLiteral("修改记录"));
+        modify.txtItem->setText(QStringLiteral("2002001"));
+        modify.command1_Click();
+        QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("期数已存在！")));
+        QCOMPARE(stored(), (Draws{draw(2002001, "073", "1"), draw(2002002, "237")}));
+    }
+
+    void lowerIssueStaysLastUntilReopened()
+    {
+        store({draw(2002001, "073"), draw(2002005, "237")});
+        {
+            frmBaseData w;
+            w.show();
+            bool driven = false;
+            QTimer::singleShot(0, [&] {
+                auto* add = qobject_cast<frmBaseDataAdd*>(QApplication::activeModalWidget());
+                QVERIFY(add);
+                QCOMPARE(add->txtItem->text(), QStringLiteral("2002006"));
+                fill(*add, "2002003", "456", "", "", "789");
+                add->command1_Click();
+                driven = true;
+            });
+            w.toolbarClick(QStringLiteral("add"));
+            QVERIFY(driven);
+            QCOMPARE(gAddNew, std::int16_t(-1));
+            QVERIFY(MessageBox::shown().empty());
+            QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002005", "2002003"}));
+            QCOMPARE(selectedRow(w), 2);
+            QCOMPARE(w.lblNum->text(), QStringLiteral("共有3期记录"));
+            // The next proposal follows the added row.
+            w.DataGrid1->selectRow(0);
+            gAddNew = -1;
+            frmBaseDataAdd next(w);
+            QCOMPARE(next.txtItem->text(), QStringLiteral("2002004"));
+            QCOMPARE(selectedRow(w), 2);
+        }
+        frmBaseData again;
+        QCOMPARE(gridIssues(again), (QStringList{"2002001", "2002003", "2002005"}));
+    }
+
+    void modifyKeepsColumnsLeftEmpty()
+    {
+        Draw full = draw(2002001, "073", "1");
+        full.ballSet = QStringLiteral("2");
+        full.trial = QStringLiteral("526");
+        store({full, draw(2002002, "237")});
+        frmBaseData w;
+        w.DataGrid1->selectRow(0);
+        gAddNew = 0;
+        frmBaseDataAdd d(w);
+        QCOMPARE(d.txtItem->text(), QStringLiteral("2002001"));
+        QCOMPARE(d.meNo->text(), QStringLiteral("073"));
+        QCOMPARE(d.txtJiNo->text(), QStringLiteral("1"));
+        QCOMPARE(d.meTryNo->text(), QStringLiteral("526"));
+        d.txtJiNo->clear();
+        d.txtItem->setText(QStringLiteral("2002009"));
+        d.command1_Click();
+        QVERIFY(MessageBox::shown().empty());
+        Draw changed = full;
+        changed.issue = 2002009;
+        QCOMPARE(stored(), (Draws{draw(2002002, "237"), changed}));
+        QCOMPARE(gridIssues(w), (QStringList{"2002009", "2002002"}));
+    }
+
+    void deleteOneAndAll()
+    {
+        store({draw(2002001, "073"), draw(2002002, "237"), draw(2002003, "071")});
+        frmBaseData w;
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.toolbarClick(QStringLiteral("del"));
+        const auto& q = MessageBox::shown().back();
+        QCOMPARE(q.text, QStringLiteral("确认要删除第2002003期的数据吗？"));
+        QCOMPARE(q.title, QStringLiteral("系统提示"));
+        QCOMPARE(q.icon, MessageBox::Icon::Exclamation);
+        QCOMPARE(q.buttons, MessageBox::Buttons::YesNo);
+        QCOMPARE(stored().size(), size_t(3));
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.toolbarClick(QStringLiteral("del"));
+        QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002"}));
+        QCOMPARE(selectedRow(w), 1);
+        QCOMPARE(w.lblNum->text(), QStringLiteral("共有2期记录"));
+        QCOMPARE(stored().size(), size_t(2));
+
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.toolbarClick(QStringLiteral("delall"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("确认要清空所有数据吗？"));
+        QCOMPARE(stored().size(), size_t(2));
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.toolbarClick(QStringLiteral("delall"));
+        QCOMPARE(w.lblNum->text(), QStringLiteral("共有0期记录"));
+        QVERIFY(stored().empty());
+        for (const auto& box : MessageBox::shown())
+            QVERIFY(box.title != QStringLiteral("错误信息"));
+    }
+};
+
+QTEST_MAIN(BaseDataTest)
+#include "base_data_test.moc"

@@ -1,0 +1,203 @@
+#include "app/core/globals.h"
+#include "app/core/settings.h"
+#include "app/gui/file_dialog.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/message_box.h"
+#include "app/gui/outside_program.h"
+#include "selection/gui/frm_wheel.h"
+#include "selection/gui/wheel_actions.h"
+#include "selection/gui/wheel_statistics.h"
+#include "test_env.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+Draws draws(const QStringList& numbers)
+{
+    Draws out;
+    int issue = 2024001;
+    for (const QString& n : numbers)
+        out.push_back({issue++, n, {}, {}, {}});
+    return out;
+}
+
+void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
+{
+    w.ms3->setRows(1 + int(bets.size()));
+    for (int r = 1; r <= bets.size(); ++r) {
+        w.ms3->setTextMatrix(r, 0, serials[r - 1]);
+        w.ms3->setTextMatrix(r, 1, bets[r - 1]);
+    }
+}
+
+QStringList column(const FlexGrid* g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g->rows(); ++r)
+        out << g->textMatrix(r, col);
+    return out;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class WheelStatisticsFilesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { testenv::reset(); }
+
+    void digitSetBoxesAndLastNumber()
+    {
+        frmWheel w;
+        w.setHeldDraws(draws({QStringLiteral("123"), QStringLiteral("358")}));
+        CalcHotNo(w);
+        CalcLinNo(w);
+        CalcFuNo(w);
+        QCOMPARE(w.txtLin[0]->text(), QStringLiteral("24679"));
+        QCOMPARE(w.txtLin[1]->text(), QStringLiteral("01"));
+        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("358"));
+        QCOMPARE(w.txtFu[0]->text(), QStringLiteral("358"));
+        QCOMPARE(w.txtFu[1]->text(), QStringLiteral("12"));
+        QCOMPARE(w.txtFu[2]->text(), QStringLiteral("04679"));
+        QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：358"));
+        QCOMPARE(w.txtHot[1]->text(), QStringLiteral("3"));
+
+        // One draw: 复隔中 and the label stay, but FuNo(0) follows the draw.
+        w.setHeldDraws(draws({QStringLiteral("246")}));
+        CalcHotNo(w);
+        CalcLinNo(w);
+        CalcFuNo(w);
+        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("246"));
+        QCOMPARE(w.txtFu[0]->text(), QStringLiteral("358"));
+        QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：358"));
+        QCOMPARE(wheelStatistics(w).FuNo[0], QStringLiteral("246"));
+
+        // No draw: everything keeps its text.
+        w.txtHot[0]->setText(QStringLiteral("edited"));
+        w.setHeldDraws({});
+        CalcHotNo(w);
+        CalcLinNo(w);
+        CalcFuNo(w);
+        QCOMPARE(w.txtHot[0]->text(), QStringLiteral("edited"));
+        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("246"));
+    }
+
+    void betFileRoundTripKeepsMarksAndSetsCounts()
+    {
+        frmWheel w;
+        QStringList serials, bets;
+        for (int i = 1; i <= 250; ++i) {
+            serials << (i == 2 ? QStringLiteral("×2") : QString::number(i));
+            bets << QStringLiteral("%1").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        }
+        fillGrid(w, serials, bets);
+        const QString path = testenv::programDir() + QStringLiteral("/bets.txt");
+        FileDialog::setNextFileName(path);
+        cmdSaveResult_Click(w);
+        QVERIFY(fileBytes(path).startsWith(QStringLiteral("序号  \t号码  \r\n1\t001\r\n×2\t002\r\n").toUtf8()));
+        QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/Result"));
+
+        fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
+        w.lblInfo[1]->setText(QString());
+        FileDialog::setNextFileName(path);
+        cmdOpenResult_Click(w);
+        QCOMPARE(column(w.ms3, 0), serials);
+        QCOMPARE(column(w.ms3, 1), bets);
+        QCOMPARE(gResultNo, bets + QStringList{QString()});
+        QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("0"));
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("250"));
+        QVERIFY(MessageBox::shown().empty());
+
+        // A header-only file empties the list.
+        w.ms3->setRows(1);
+        FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
+        cmdSaveResult_Click(w);
+        QCOMPARE(fileBytes(testenv::programDir() + QStringLiteral("/empty.txt")),
+                 QStringLiteral("序号  \t号码  \r\n").toUtf8());
+        fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
+        FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
+        cmdOpenResult_Click(w);
+        QCOMPARE(w.ms3->rows(), 1);
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("0"));
+    }
+
+    void unreadableBetFileLeavesTheListAlone()
+    {
+        frmWheel w;
+        fillGrid(w, {QStringLiteral("×1"), QStringLiteral("2")}, {QStringLiteral("123"), QStringLiteral("456")});
+        gResultNo = {QStringLiteral("123"), QStringLiteral("456"), QString()};
+        w.lblInfo[1]->setText(QStringLiteral("7"));
+        w.lblInfo[3]->setText(QStringLiteral("2"));
+        const QString bad = testenv::programDir() + QStringLiteral("/bad.txt");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("h\r\n1\t111\r\n222\r\n");
+        f.close();
+        for (const QString& name : QStringList{bad, testenv::programDir() + QStringLiteral("/missing.txt")}) {
+            MessageBox::clearShown();
+            FileDialog::setNextFileName(name);
+            cmdOpenResult_Click(w);
+            QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+            QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("错误提示"));
+            QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Critical);
+            QCOMPARE(column(w.ms3, 0), (QStringList{QStringLiteral("×1"), QStringLiteral("2")}));
+            QCOMPARE(gResultNo.size(), 3);
+            QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("7"));
+            QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("2"));
+        }
+        // Cancelled dialogs change nothing and show nothing.
+        MessageBox::clearShown();
+        cmdOpenResult_Click(w);
+        cmdSaveResult_Click(w);
+        QVERIFY(MessageBox::shown().empty());
+    }
+
+    void betSheetIsWrittenAndOpenedInTheEditor()
+    {
+        frmWheel w;
+        settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("5"));
+        settings::write(QStringLiteral("Printer"), QStringLiteral("LineGe"), QStringLiteral("1"));
+        settings::write(QStringLiteral("Printer"), QStringLiteral("ZuNo"), QStringLiteral("1"));
+        settings::write(QStringLiteral("Setup"), QStringLiteral("MakerUrl"), QStringLiteral("http://maker/"));
+        w.c_txtItem->setText(QStringLiteral("2024100"));
+
+        // Only the header row: nothing is written or opened.
+        w.ms3->setRows(1);
+        cmdPrint_Click(w);
+        QVERIFY(OutsideProgram::requests().isEmpty());
+
+        QStringList bets;
+        for (int i = 1; i <= 7; ++i)
+            bets << QStringLiteral("%1%1%1").arg(i);
+        fillGrid(w, bets, bets);
+        cmdPrint_Click(w);
+        const QString path = testenv::programDir() + QStringLiteral("/投注结果.txt");
+        QCOMPARE(OutsideProgram::requests(), QStringList{QStringLiteral("edit:") + path});
+        QCOMPARE(fileBytes(path), QStringLiteral("3D彩青禾 http://maker/\r\n投注期数：2024100\r\n投注数量：7注\r\n\r\n"
+                                                 "\r\n第  1组:111   222   333   444   555\r\n"
+                                                 "\r\n第  2组:666   777   \r\n")
+                                      .toUtf8());
+        QCOMPARE(gLineZhu, std::int16_t(5));
+
+        // The keys are read at every print; a hand-edited 0 falls back to 5 bets a line.
+        settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("0"));
+        settings::write(QStringLiteral("Printer"), QStringLiteral("ZuNo"), QStringLiteral("0"));
+        cmdPrint_Click(w);
+        QVERIFY(fileBytes(path).endsWith("\r\n\r\n666   777   \r\n"));
+        QCOMPARE(gLineZhu, std::int16_t(5));
+        QCOMPARE(gZuNo, std::int16_t(0));
+    }
+};
+
+QTEST_MAIN(WheelStatisticsFilesTest)
+#include "wheel_statistics_files_test.moc"
