@@ -1,34 +1,80 @@
 #include "selection/gui/frm_wheel.h"
 
+#include "app/core/busy_guard.h"
+#include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
+#include "app/gui/frm_wait.h"
+#include "app/gui/hourglass.h"
+#include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "selection/core/bet_generation.h"
+#include "selection/core/bet_list.h"
+#include "selection/core/candidate_digits.h"
 #include "selection/gui/digit_list_edit.h"
+#include "selection/gui/frm_check_ok.h"
+#include "selection/gui/wheel_actions.h"
+#include "selection/gui/wheel_filter_page.h"
+#include "selection/gui/wheel_widgets.h"
+#include "store/core/draw_database.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace wheel;
+
 namespace {
-template <typename T>
-T* named(T* w, const QString& name)
+// Keys a digit-only box takes: digits and Backspace. Keys without a character
+// (arrows, Delete, Home) are not typing and pass.
+bool refusedKey(const QKeyEvent* e)
 {
-    w->setObjectName(name);
-    return w;
-}
-QString idx(const char* base, int i)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
+    if (e->key() == Qt::Key_Backspace)
+        return false;
+    const QString t = e->text();
+    if (t.isEmpty())
+        return false;
+    return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
 }
 } // namespace
+
+// Long bet-list work: holds the busy guard and disables the bottom row's
+// buttons, so no other bet-list operation starts while the work yields.
+class frmWheel::BusyWork
+{
+public:
+    explicit BusyWork(frmWheel& w)
+    {
+        for (XpCmdButton* b : w.m_betListButtons) {
+            m_states.emplace_back(b, b->isEnabled());
+            b->setEnabled(false);
+        }
+    }
+    ~BusyWork()
+    {
+        for (auto& [b, on] : m_states)
+            if (b)
+                b->setEnabled(on);
+    }
+    BusyWork(const BusyWork&) = delete;
+    BusyWork& operator=(const BusyWork&) = delete;
+
+private:
+    BusyGuard m_guard;
+    std::vector<std::pair<QPointer<XpCmdButton>, bool>> m_states;
+};
 
 frmWheel* frmWheel::instance()
 {
@@ -47,12 +93,53 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmWheel"));
     setWindowTitle(QStringLiteral("综合选号"));
     auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    root->addLayout(top, 1);
+    auto* body = new QHBoxLayout;
+    root->addLayout(body, 1);
 
-    // Left: candidate digits, bet types, forecast issue, bet list.
+    // Left: candidate digits and bet type above the filter pages.
     auto* left = new QVBoxLayout;
-    top->addLayout(left);
+    body->addLayout(left, 3);
+    buildCandidateHalf();
+    auto* top = new QHBoxLayout;
+    top->addWidget(Frame15, 3);
+    auto* typeColumn = new QVBoxLayout;
+    typeColumn->addWidget(Frame1);
+    auto* issueRow = new QHBoxLayout;
+    issueRow->addWidget(named(new QLabel(QStringLiteral("投注期数"), this), QStringLiteral("Label1_29")));
+    issueRow->addWidget(c_txtItem);
+    issueRow->addWidget(lblLastNo, 1);
+    typeColumn->addLayout(issueRow);
+    typeColumn->addStretch(1);
+    top->addLayout(typeColumn, 2);
+    left->addLayout(top);
+    buildFilterHalf();
+    left->addWidget(SSTab2, 1);
+
+    // Right: the bet list, full height.
+    buildBetList();
+    body->addWidget(frame2, 1);
+
+    buildButtonRow();
+    auto* buttons = new QHBoxLayout;
+    for (XpCmdButton* b : m_betListButtons)
+        buttons->addWidget(b, 1);
+    root->addLayout(buttons);
+
+    setBetListHost(this);
+    load();
+}
+
+frmWheel::~frmWheel()
+{
+    c_txtItem->removeEventFilter(this);
+    if (cboLS->lineEdit())
+        cboLS->lineEdit()->removeEventFilter(this);
+    if (betListHost() == this)
+        setBetListHost(nullptr);
+}
+
+void frmWheel::buildCandidateHalf()
+{
     Frame15 = named(new QGroupBox(QStringLiteral("选择备选号码"), this), QStringLiteral("Frame15"));
     auto* candidates = new QGridLayout(Frame15);
     const char* positions[3] = {"百位数", "十位数", "个位数"};
@@ -60,105 +147,65 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
         Label2[i] = named(new QLabel(QString::fromUtf8(positions[i]), Frame15), idx("Label2", i));
         meNo[i] = named(new DigitListEdit(Frame15), idx("meNo", i));
         cboSelect[i] = named(new QComboBox(Frame15), idx("cboSelect", i));
+        cboSelect[i]->setMinimumContentsLength(7);
         cmdClear[i] = named(new XpCmdButton(QStringLiteral("清除"), Frame15), idx("cmdClear", i));
         candidates->addWidget(Label2[i], i, 0);
         candidates->addWidget(meNo[i], i, 1);
         candidates->addWidget(cboSelect[i], i, 2);
         candidates->addWidget(cmdClear[i], i, 3);
+        // activated: only the user's choice runs the preset, not filling the list.
+        connect(cboSelect[i], &QComboBox::activated, this, [this, i] { cboSelect_Click(i); });
+        connect(cmdClear[i], &QPushButton::clicked, this, [this, i] { cmdClear_Click(i); });
     }
-    left->addWidget(Frame15);
+    candidates->setColumnStretch(1, 1);
 
     Frame1 = named(new QGroupBox(QStringLiteral("选择投注类型"), this), QStringLiteral("Frame1"));
-    auto* types = new QHBoxLayout(Frame1);
+    auto* types = new QGridLayout(Frame1);
     opTypeGroup = new QButtonGroup(this);
     const char* typeNames[5] = {"单选投注", "组三", "组六", "豹子", "所有组选"};
     for (int i = 0; i < 5; ++i) {
         opType[i] = named(new QRadioButton(QString::fromUtf8(typeNames[i]), Frame1), idx("opType", i));
         opTypeGroup->addButton(opType[i], i);
-        types->addWidget(opType[i]);
+        types->addWidget(opType[i], i / 3, i % 3);
     }
     opType[0]->setChecked(true);
-    left->addWidget(Frame1);
 
-    auto* issueRow = new QHBoxLayout;
-    issueRow->addWidget(named(new QLabel(QStringLiteral("投注期数"), this), QStringLiteral("Label1_29")));
     c_txtItem = named(new QLineEdit(this), QStringLiteral("c_txtItem"));
     c_txtItem->setMaxLength(7);
     c_txtItem->setToolTip(QStringLiteral("预测期数对遗漏总值、偏度、历史号码过滤起作用"));
-    issueRow->addWidget(c_txtItem);
+    // Typing is filtered key by key; the validator keeps pasted text to digits too.
+    c_txtItem->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), c_txtItem));
+    c_txtItem->setMaximumWidth(c_txtItem->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    c_txtItem->installEventFilter(this);
     lblLastNo = named(new QLabel(QStringLiteral("上期奖号："), this), QStringLiteral("lblLastNo"));
-    lblLastNo->setStyleSheet(QStringLiteral("background-color: cyan;"));
-    issueRow->addWidget(lblLastNo);
-    left->addLayout(issueRow);
+    lblLastNo->setStyleSheet(QStringLiteral("background-color: cyan; padding: 2px 4px;"));
+}
 
+void frmWheel::buildBetList()
+{
     frame2 = named(new QGroupBox(QStringLiteral("投注结果"), this), QStringLiteral("frame2"));
+    frame2->setMinimumWidth(180);
     auto* betBox = new QVBoxLayout(frame2);
     ms3 = named(new FlexGrid(frame2), QStringLiteral("ms3"));
-    ms3->setFixedCols(0);
-    ms3->setFormatString(QStringLiteral("<序号  |<号码  "));
     betBox->addWidget(ms3, 1);
-    auto* counts = new QHBoxLayout;
+    auto* counts = new QGridLayout;
     const char* infoTexts[4] = {"过滤注数：", "", "结果注数：", ""};
     for (int i = 0; i < 4; ++i) {
         lblInfo[i] = named(new QLabel(QString::fromUtf8(infoTexts[i]), frame2), idx("lblInfo", i));
-        counts->addWidget(lblInfo[i]);
+        counts->addWidget(lblInfo[i], i / 2, i % 2);
     }
+    counts->setColumnStretch(1, 1);
     betBox->addLayout(counts);
-    left->addWidget(frame2, 1);
+    connect(ms3, &FlexGrid::rightPressed, this, &frmWheel::gridRightPressed);
+    connect(ms3, &FlexGrid::cellDoubleClicked, this, [this] { gridDoubleClicked(); });
+}
 
-    // Right: the filter half.
-    SSTab2 = named(new QTabWidget(this), QStringLiteral("SSTab2"));
-    const char* pages[6] = {"过滤条件一  ", "过滤条件二  ", "过滤条件三  ",
-                            "过滤条件四  ", "过滤条件五  ", "过滤条件六  "};
-    QWidget* page[6];
-    for (int i = 0; i < 6; ++i) {
-        page[i] = new QWidget(SSTab2);
-        page[i]->setObjectName(idx("SSTab2_page", i));
-        new QGridLayout(page[i]);
-        SSTab2->addTab(page[i], QString::fromUtf8(pages[i]));
-    }
-    top->addWidget(SSTab2, 1);
-
-    auto* p1 = static_cast<QGridLayout*>(page[0]->layout());
-    chkError = named(new QCheckBox(QStringLiteral("总容错"), page[0]), QStringLiteral("chkError"));
-    txtMinError = named(new QComboBox(page[0]), QStringLiteral("txtMinError"));
-    txtMaxError = named(new QComboBox(page[0]), QStringLiteral("txtMaxError"));
-    p1->addWidget(chkError, 0, 0);
-    p1->addWidget(txtMinError, 0, 1);
-    p1->addWidget(new QLabel(QStringLiteral("至"), page[0]), 0, 2);
-    p1->addWidget(txtMaxError, 0, 3);
-    auto lineBox = [&](QWidget* page, const QString& name) {
-        auto* e = named(new QLineEdit(page), name);
-        return e;
-    };
-    for (int i = 0; i < 5; ++i) {
-        txtHot[i] = lineBox(page[1], idx("txtHot", i));
-        txtLin[i] = lineBox(page[1], idx("txtLin", i));
-        txtFu[i] = lineBox(page[2], idx("txtFu", i));
-    }
-    for (int i = 0; i < 2; ++i) {
-        txtDZ[i] = lineBox(page[0], idx("txtDZ", i));
-        txt012[i] = lineBox(page[0], idx("txt012", i));
-        txtJJ[i] = lineBox(page[4], idx("txtJJ", i));
-        cmdOpen[i] = named(new XpCmdButton(QStringLiteral("…"), page[4]), idx("cmdOpen", i));
-    }
-    for (int i = 0; i < 10; ++i)
-        cmdSel[i] = named(new XpCmdButton(QStringLiteral("…"), this), idx("cmdSel", i));
-    int row = 1;
-    for (QLineEdit* e : {txtDZ[0], txtDZ[1], txt012[0], txt012[1]})
-        p1->addWidget(e, row++, 0, 1, 4);
-    cboLS = named(new QComboBox(page[3]), QStringLiteral("cboLS"));
-    cboLSMin = named(new QComboBox(page[3]), QStringLiteral("cboLSMin"));
-    cboLSMax = named(new QComboBox(page[3]), QStringLiteral("cboLSMax"));
-    chkLS0 = named(new QCheckBox(QStringLiteral("历史奖号"), page[3]), QStringLiteral("chkLS_0"));
-    for (int i = 0; i < 3; ++i)
-        cboBJ[i] = named(new QComboBox(page[3]), idx("cboBJ", i));
-
-    // The bottom row of push buttons.
-    auto* buttons = new QHBoxLayout;
+void frmWheel::buildButtonRow()
+{
     auto button = [&](XpCmdButton*& b, const char* name, const char* caption) {
         b = named(new XpCmdButton(QString::fromUtf8(caption), this), QString::fromLatin1(name));
-        buttons->addWidget(b);
+        m_betListButtons.push_back(b);
     };
     button(cmdOpenFilter, "cmdOpenFilter", "打开过滤");
     button(cmdSaveFilter, "cmdSaveFilter", "保存过滤");
@@ -172,38 +219,367 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
     button(cmdVerify, "cmdVerify", "兑  奖");
     button(cmdPrint, "cmdPrint", "打 印");
     button(cmdClose, "cmdClose", "关 闭");
-    root->addLayout(buttons);
+    // The filter engine's buttons wait for the filter run.
     for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter, cmdFilter})
         b->setEnabled(false);
+
+    connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
+    connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
+    connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
+    connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
+    connect(cmdOpenResult, &QPushButton::clicked, this, [this] { cmdOpenResult_Click(*this); });
+    connect(cmdSaveResult, &QPushButton::clicked, this, [this] { cmdSaveResult_Click(*this); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(*this); });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (auto* sub = parentWidget())
             sub->close();
         else
             close();
     });
-    setBetListHost(this);
 }
 
-frmWheel::~frmWheel()
+void frmWheel::load()
 {
-    if (betListHost() == this)
-        setBetListHost(nullptr);
+    hourglass::set();
+    m_db = std::make_unique<DrawDatabase>();
+    m_held = m_db->allDraws(gTableName).value_or(Draws{});
+
+    for (QComboBox* c : cboSelect) {
+        c->clear();
+        for (int i = 0; i < int(candidates::presets().size()); ++i)
+            c->addItem(candidates::presetName(i));
+        c->setCurrentIndex(0);
+    }
+    cboLS->clear();
+    cboLS->addItem(QStringLiteral("全部"));
+    for (int i = 10; i <= 100; i += 10)
+        cboLS->addItem(QString::number(i));
+    for (int i = 200; i <= 900; i += 100)
+        cboLS->addItem(QString::number(i));
+    cboLS->setCurrentIndex(0);
+    for (QComboBox* c : {cboLSMin, cboLSMax}) {
+        fillNumbers(c, 0, 20);
+        c->setCurrentIndex(0);
+    }
+    for (QComboBox* c : cboBJ) {
+        c->clear();
+        c->addItems({QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("="), QStringLiteral("<"),
+                     QStringLiteral("<=")});
+        c->setCurrentIndex(-1);
+    }
+    for (QComboBox* c : {txtMinError, txtMaxError}) {
+        fillNumbers(c, 0, 10);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+
+    const int shown = positionCount();
+    for (int i = 0; i < 3; ++i) {
+        const bool visible = i < shown;
+        if (visible)
+            meNo[i]->setDigitList(candidates::allDigitsList());
+        for (QWidget* w : {static_cast<QWidget*>(Label2[i]), static_cast<QWidget*>(meNo[i]),
+                           static_cast<QWidget*>(cboSelect[i]), static_cast<QWidget*>(cmdClear[i])})
+            w->setVisible(visible);
+    }
+    SSTab2->setCurrentIndex(0);
+
+    ms3->setFixedCols(0);
+    ms3->setFormatString(QStringLiteral("<序号  |<号码  "));
+    ms3->setRows(2);
+    ms3->setFixedRows(1);
+
+    if (!m_held.empty())
+        c_txtItem->setText(QString::number(qint64(m_held.back().issue) + 1));
+    hourglass::restore();
+    recomputeDigitSets();
+}
+
+void frmWheel::recomputeDigitSets()
+{
+    CalcHotNo(*this);
+    CalcLinNo(*this);
+    CalcFuNo(*this);
+}
+
+void frmWheel::forecastIssueChanged()
+{
+    const QString text = c_txtItem->text();
+    if (text.isEmpty())
+        return;
+    bool ok = false;
+    const int issue = text.toInt(&ok);
+    if (!ok)
+        return;
+    if (!m_db)
+        m_db = std::make_unique<DrawDatabase>();
+    // A failed read holds no draws rather than the draws of another issue.
+    m_held = m_db->drawsBefore(gTableName, issue).value_or(Draws{});
+    recomputeDigitSets();
+}
+
+bool frmWheel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == c_txtItem) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (!c_txtItem->text().isEmpty())
+                    forecastIssueChanged();
+                return true;
+            }
+            return refusedKey(key);
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // Leaving the box for another control counts; its own context menu
+            // and a switch to another application only borrow the focus.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                forecastIssueChanged();
+        }
+    } else if (cboLS && watched == cboLS->lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+        return refusedKey(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmWheel::closeEvent(QCloseEvent* event)
+{
+    if (BusyGuard::isBusy()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 QLineEdit* frmWheel::patternBox(int index) const
 {
-    QLineEdit* const boxes[10] = {txtDZ[0], txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
-                                  txtLin[4], txtFu[3], txtFu[4], txt012[0], txt012[1]};
+    QLineEdit* const boxes[10] = {txtDZ[0],  txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
+                                  txtLin[4], txtFu[3], txtFu[4],  txt012[0], txt012[1]};
     return (index >= 0 && index < 10) ? boxes[index] : nullptr;
 }
 
-void frmWheel::cboSelect_Click(int) {}
-void frmWheel::cmdSelectNo_Click() {}
-void frmWheel::cmdVerify_Click() {}
-void frmWheel::ReadGridData() {}
-void frmWheel::ReadGridData1() {}
-void frmWheel::DelTag() {}
-void frmWheel::UnDelFilterTag() {}
+void frmWheel::cboSelect_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    const QString list = candidates::presetDigitList(cboSelect[index]->currentText());
+    if (!list.isNull())
+        meNo[index]->setDigitList(list);
+}
+
+void frmWheel::cmdClear_Click(int index)
+{
+    if (index >= 0 && index <= 2)
+        meNo[index]->clearDigits();
+}
+
+void frmWheel::cmdSelectNo_Click()
+{
+    if (BusyGuard::isBusy())
+        return;
+    std::array<QString, 3> picked;
+    for (int p = 0; p < 3; ++p)
+        picked[std::size_t(p)] = meNo[p]->pickedDigits();
+    const int n = candidateCount(picked);
+    if (n == 0) {
+        MessageBox::show(this, QStringLiteral("提示信息"), QStringLiteral("请先选择号码"),
+                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return;
+    }
+    const std::optional<BetType> type = betTypeOfIndex(opTypeGroup->checkedId());
+    BusyWork work(*this);
+    ms3->setRedraw(false);
+    ms3->setRows(1);
+    ms3->setRows(n + 1);
+    ms3->setCols(2);
+    ms3->setFixedRows(1);
+    ms3->setFixedCols(0);
+    gResultNo = betlist::betArray({}, n + 1);
+    WaitProgress progress(this);
+    const QStringList bets = generateBets(picked, type, progress);
+    showBets(bets, n + 1);
+    setCounts(betlist::countsAfter(betlist::Writer::Generation, counts(), int(bets.size())));
+}
+
+void frmWheel::writeBetList(const QStringList& bets)
+{
+    if (BusyGuard::isBusy())
+        return;
+    showBets(bets, int(bets.size()) + 1);
+    setCounts(betlist::countsAfter(betlist::Writer::PickingWindow, counts(), int(bets.size())));
+}
+
+void frmWheel::showBets(const QStringList& bets, int arraySize)
+{
+    ms3->setRedraw(false);
+    ms3->setRows(1);
+    ms3->setRows(int(bets.size()) + 1);
+    ms3->setCols(2);
+    ms3->setFixedRows(1);
+    ms3->setFixedCols(0);
+    for (int i = 0; i < bets.size(); ++i) {
+        ms3->setTextMatrix(i + 1, 0, QString::number(i + 1));
+        ms3->setTextMatrix(i + 1, 1, bets[i]);
+    }
+    gResultNo = betlist::betArray(bets, arraySize);
+    ms3->setRedraw(true);
+}
+
+betlist::Counts frmWheel::counts() const
+{
+    return {lblInfo[1]->text(), lblInfo[3]->text()};
+}
+
+void frmWheel::setCounts(const betlist::Counts& c)
+{
+    lblInfo[1]->setText(c.filtered);
+    lblInfo[3]->setText(c.result);
+}
+
+QStringList frmWheel::currentBets() const
+{
+    const int n = std::max(ms3->rows() - 1, 0);
+    return betlist::betArray(gResultNo, n);
+}
+
+void frmWheel::convert(QStringList (*conversion)(const QStringList&))
+{
+    if (BusyGuard::isBusy())
+        return;
+    if (ms3->rows() < 2 || ms3->textMatrix(1, 1).isEmpty()) {
+        MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("请先生成投注数据!"),
+                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return;
+    }
+    hourglass::Scope pointer;
+    const QStringList next = conversion(currentBets());
+    showBets(next, int(next.size()) + 1);
+    setCounts(betlist::countsAfter(betlist::Writer::Conversion, counts(), int(next.size())));
+}
+
+void frmWheel::cmdDxToZx_Click()
+{
+    convert(&betlist::straightToBox);
+}
+
+void frmWheel::cmdZxToDx_Click()
+{
+    convert(&betlist::boxToStraight);
+}
+
+void frmWheel::cmdVerify_Click()
+{
+    if (BusyGuard::isBusy())
+        return;
+    frmCheckOk dialog(this);
+    dialog.exec();
+}
+
+namespace {
+void rebuildBetArray(FlexGrid* grid, bool renumber)
+{
+    grid->setRedraw(false);
+    const int rows = grid->rows();
+    QStringList bets;
+    for (int r = 1; r < rows; ++r) {
+        bets.append(grid->textMatrix(r, 1));
+        if (renumber)
+            grid->setTextMatrix(r, 0, QString::number(r));
+    }
+    gResultNo = betlist::betArray(bets, std::max(rows, 1));
+    grid->setRedraw(true);
+    if (rows <= 1) {
+        grid->setRows(2);
+        grid->setFixedRows(1);
+    }
+}
+} // namespace
+
+void frmWheel::ReadGridData()
+{
+    rebuildBetArray(ms3, false);
+}
+
+void frmWheel::ReadGridData1()
+{
+    rebuildBetArray(ms3, true);
+}
+
+void frmWheel::DelTag()
+{
+    markOperation(MarkOperation::DeleteMarked);
+}
+
+void frmWheel::UnDelFilterTag()
+{
+    markOperation(MarkOperation::KeepMarked);
+}
+
+void frmWheel::markOperation(MarkOperation op)
+{
+    if (BusyGuard::isBusy())
+        return;
+    if (ms3->rows() <= 1) {
+        MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
+                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return;
+    }
+    const bool keepMarked = op == MarkOperation::KeepMarked;
+    const QString question =
+        keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)") : QStringLiteral("确认删除全部过滤标记吗?");
+    if (MessageBox::show(this, QStringLiteral("系统提示"), question, MessageBox::Icon::Question,
+                         MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok)
+        return;
+    const betlist::Counts before = counts();
+    if (!betlist::markOperationApplies(before, ms3->rows()))
+        return;
+
+    BusyWork work(*this);
+    if (keepMarked)
+        gCancel = false;
+    // The bar only shows that work runs; it never advances and Cancel does not stop it.
+    gProgress = betlist::countValue(before.result) + 1;
+    frmWait::showWait(this);
+    QCoreApplication::processEvents();
+    ms3->setRedraw(false);
+    ms3->setCol(0);
+    using Order = FlexGrid::SortOrder;
+    // Marked serials ("×3") sort as 0: last when descending, first when ascending.
+    ms3->sortRows(1, ms3->rows() - 1, 0, 0, keepMarked ? Order::NumericAscending : Order::NumericDescending);
+    const int keep = betlist::countValue(keepMarked ? before.filtered : before.result) + 1;
+    // Never more rows than there are: a cut only removes bets.
+    ms3->setRows(std::min(keep, ms3->rows()));
+    const int remaining = ms3->rows() - 1;
+    if (remaining > 1)
+        ms3->sortRows(1, remaining, 0, 0, keepMarked ? Order::NumericDescending : Order::NumericAscending);
+    ReadGridData1();
+    frmWait::unloadWait();
+    // Counted before the refresh, which gives an emptied grid one blank row.
+    if (keepMarked)
+        setCounts(betlist::countsAfter(betlist::Writer::KeepMarked, before, remaining));
+}
+
+void frmWheel::gridRightPressed(const QPoint& globalPos)
+{
+    // The pop-up's bet-list commands are bet-list work of their own.
+    if (BusyGuard::isBusy())
+        return;
+    if (ms3->rows() <= 1 || ms3->textMatrix(1, 0).isEmpty())
+        return;
+    ShowGridPopup(ms3, globalPos, true);
+}
+
+void frmWheel::gridDoubleClicked()
+{
+    if (BusyGuard::isBusy())
+        return;
+    gPopupGrid = ms3;
+    GridEditCommand();
+}
 
 void frmWheel::setResultCount(const QString& text)
 {

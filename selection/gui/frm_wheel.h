@@ -5,12 +5,18 @@
 // controls carry the system's names.
 
 #include "app/gui/grid_popup.h"
+#include "selection/core/bet_list.h"
 #include "store/core/draw.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class DigitListEdit;
+class DrawDatabase;
+class WheelFilterPage;
 class FlexGrid;
 class QButtonGroup;
 class QCheckBox;
@@ -64,6 +70,7 @@ public:
 
     // --- Filter half: the controls the selection half fills or reads ---
     QTabWidget* SSTab2 = nullptr;
+    WheelFilterPage* filterPage[6] = {};
     QCheckBox* chkError = nullptr;
     QComboBox* txtMinError = nullptr;
     QComboBox* txtMaxError = nullptr;
@@ -92,18 +99,61 @@ public:
 
     // Public operations.
     void cboSelect_Click(int index);
+    void cmdClear_Click(int index);
+    // Generates the bet list from the candidate boxes and the bet type; returns
+    // when the list is complete.
     void cmdSelectNo_Click();
+    void cmdDxToZx_Click(); // "单转组"
+    void cmdZxToDx_Click(); // "组转单"
     void cmdVerify_Click();
     void ReadGridData() override;
     void ReadGridData1();
     void DelTag() override;
     void UnDelFilterTag() override;
 
+    // Replaces the bet list with finished bets numbered 1..n and sets the
+    // counts as a new list (the picking windows hand their bets over here).
+    void writeBetList(const QStringList& bets);
+
+    // The held draws are read again for the forecast issue in c_txtItem (the
+    // draws below it) and the digit sets recomputed; an empty box changes nothing.
+    void forecastIssueChanged();
+
+    // "过滤注数：" and "结果注数：" as they stand (lblInfo(1), lblInfo(3)).
+    betlist::Counts counts() const;
+    void setCounts(const betlist::Counts& counts);
+
     // BetListHost
     FlexGrid* betGrid() const override { return ms3; }
     void setResultCount(const QString& text) override;
     QPoint editDialogOrigin() const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    class BusyWork;
+    void buildCandidateHalf();
+    void buildBetList();
+    void buildFilterHalf();
+    void buildButtonRow();
+    void load();
+    void recomputeDigitSets();
+    void showBets(const QStringList& bets, int arraySize);
+    void convert(QStringList (*conversion)(const QStringList&));
+    // The bets of rows 1..n as the bet array holds them.
+    QStringList currentBets() const;
+    void gridRightPressed(const QPoint& globalPos);
+    void gridDoubleClicked();
+    enum class MarkOperation
+    {
+        DeleteMarked,
+        KeepMarked
+    };
+    void markOperation(MarkOperation op);
+
     Draws m_held;
+    std::unique_ptr<DrawDatabase> m_db;
+    std::vector<XpCmdButton*> m_betListButtons;
 };

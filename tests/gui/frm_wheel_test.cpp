@@ -1,0 +1,381 @@
+#include "app/core/busy_guard.h"
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/message_box.h"
+#include "app/gui/xp_cmd_button.h"
+#include "selection/gui/digit_list_edit.h"
+#include "selection/gui/frm_wheel.h"
+#include "selection/gui/wheel_filter_page.h"
+#include "store/core/draw_database.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString kAll = QStringLiteral("0-1-2-3-4-5-6-7-8-9");
+
+void storeDraws(std::initializer_list<std::pair<int, const char*>> draws)
+{
+    testenv::createDatabase();
+    Draws list;
+    for (const auto& [issue, number] : draws)
+        list.push_back(Draw{issue, QString::fromLatin1(number), {}, {}, {}});
+    DrawDatabase db;
+    QVERIFY(db.insertDraws(gTableName, list).has_value());
+}
+
+QStringList column(FlexGrid* g, int col)
+{
+    QStringList l;
+    for (int r = 1; r < g->rows(); ++r)
+        l << g->textMatrix(r, col);
+    return l;
+}
+
+// Bet rows with the given serials (a "×" in front marks a bet) and bets.
+void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
+{
+    w.ms3->setRows(int(bets.size()) + 1);
+    for (int i = 0; i < bets.size(); ++i) {
+        w.ms3->setTextMatrix(i + 1, 0, serials[i]);
+        w.ms3->setTextMatrix(i + 1, 1, bets[i]);
+    }
+    w.ReadGridData();
+}
+} // namespace
+
+class FrmWheelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        MessageBox::clearShown();
+        gPopupGrid = nullptr;
+    }
+
+    void setUpFillsTheWindow()
+    {
+        storeDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}});
+        frmWheel w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("综合选号"));
+        QCOMPARE(w.heldDraws().size(), std::size_t(3));
+        QCOMPARE(w.c_txtItem->text(), QStringLiteral("2024004"));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.cboSelect[i]->count(), 23);
+            QCOMPARE(w.cboSelect[i]->currentText(), QStringLiteral("全部"));
+            QVERIFY(!w.cboSelect[i]->isEditable());
+            QCOMPARE(w.meNo[i]->digitList(), kAll);
+        }
+        QVERIFY(w.opType[0]->isChecked());
+        QCOMPARE(w.cboLS->count(), 19);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(w.cboLS->itemText(10), QStringLiteral("100"));
+        QCOMPARE(w.cboLS->itemText(11), QStringLiteral("200"));
+        for (QComboBox* c : {w.cboLSMin, w.cboLSMax}) {
+            QCOMPARE(c->count(), 21);
+            QCOMPARE(c->currentText(), QStringLiteral("0"));
+        }
+        for (QComboBox* c : w.cboBJ) {
+            QCOMPARE(c->count(), 5);
+            QCOMPARE(c->currentIndex(), -1);
+            QVERIFY(!c->isEditable());
+        }
+        for (QComboBox* c : {w.txtMinError, w.txtMaxError}) {
+            QCOMPARE(c->count(), 11);
+            QCOMPARE(c->currentText(), QString());
+            QVERIFY(c->isEditable());
+        }
+        QCOMPARE(w.SSTab2->currentIndex(), 0);
+        QCOMPARE(w.SSTab2->count(), 6);
+        QCOMPARE(w.SSTab2->tabText(5), QStringLiteral("过滤条件六  "));
+        QCOMPARE(w.ms3->textMatrix(0, 0), QStringLiteral("序号  "));
+        QCOMPARE(w.ms3->textMatrix(0, 1), QStringLiteral("号码  "));
+        QCOMPARE(w.ms3->rows(), 2);
+        QCOMPARE(w.ms3->textMatrix(1, 1), QString());
+        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter, w.cmdFilter})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(w.cmdSelectNo->isEnabled());
+        QCOMPARE(w.cmdSelectNo->text(), QStringLiteral("投  注"));
+        // The controls sit in the frames their page holds.
+        QCOMPARE(w.txtJJ[1]->parentWidget()->objectName(), QStringLiteral("Frame26"));
+        QCOMPARE(w.cboLS->parentWidget()->objectName(), QStringLiteral("Frame16"));
+        QCOMPARE(w.txtHot[4]->parentWidget()->objectName(), QStringLiteral("Frame7"));
+        QVERIFY(w.txtDZ[0]->isReadOnly());
+        QVERIFY(!w.txtHot[0]->isReadOnly());
+        QCOMPARE(w.patternBox(3), w.txtHot[4]);
+    }
+
+    void emptyPlayAndOtherDigitCounts()
+    {
+        testenv::createDatabase();
+        gNoNum = 2;
+        {
+            frmWheel w;
+            QVERIFY(w.c_txtItem->text().isEmpty());
+            QVERIFY(w.heldDraws().empty());
+            QVERIFY(w.meNo[2]->isHidden() && w.cboSelect[2]->isHidden() && w.Label2[2]->isHidden());
+            QVERIFY(!w.meNo[1]->isHidden());
+            // The hidden row picks nothing, so generation reports it.
+            w.cmdSelectNo_Click();
+            QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
+        }
+        gNoNum = 9;
+        frmWheel w;
+        QVERIFY(!w.meNo[2]->isHidden());
+        QCOMPARE(w.meNo[2]->digitList(), kAll);
+    }
+
+    void forecastIssueRereadsTheHeldDraws()
+    {
+        storeDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}});
+        frmWheel w;
+        QLineEdit* box = w.c_txtItem;
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("20a24-0 03"));
+        QCOMPARE(box->text(), QStringLiteral("2024003"));
+        QCOMPARE(w.heldDraws().size(), std::size_t(3)); // typing alone reads nothing
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("2024003"));
+        QCOMPARE(w.heldDraws().size(), std::size_t(2));
+        QCOMPARE(w.heldDraws().back().issue, 2024002);
+
+        // Leaving the box reads as Enter does; leaving it empty keeps the draws.
+        box->setText(QStringLiteral("2024002"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+        QCOMPARE(w.heldDraws().size(), std::size_t(1));
+        box->clear();
+        QApplication::sendEvent(box, &out);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(w.heldDraws().size(), std::size_t(1));
+        QVERIFY(box->text().isEmpty());
+
+        // Pasted text is held to digits as well.
+        box->setText(QStringLiteral("12"));
+        box->setCursorPosition(2);
+        box->insert(QStringLiteral("x9"));
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->maxLength(), 7);
+
+        // The history period takes digits and Backspace only.
+        QLineEdit* period = w.cboLS->lineEdit();
+        period->clear();
+        QTest::keyClicks(period, QStringLiteral("3a -0"));
+        QCOMPARE(period->text(), QStringLiteral("30"));
+        QTest::keyClick(period, Qt::Key_Backspace);
+        QCOMPARE(period->text(), QStringLiteral("3"));
+    }
+
+    void candidateBoxesPresetsAndClear()
+    {
+        frmWheel w;
+        w.cboSelect[1]->setCurrentIndex(22);
+        w.cboSelect_Click(1);
+        QCOMPARE(w.meNo[1]->digitList(), QStringLiteral("0-4-6-8-9-_-_-_-_-_"));
+        w.cboSelect[1]->setCurrentIndex(0);
+        w.cboSelect_Click(1);
+        QCOMPARE(w.meNo[1]->digitList(), kAll);
+
+        w.cmdClear[0]->click();
+        QCOMPARE(w.meNo[0]->digitList(), QStringLiteral("_-_-_-_-_-_-_-_-_-_"));
+        QCOMPARE(w.cboSelect[0]->currentText(), QStringLiteral("全部"));
+
+        // Typing: a place takes only a digit and the list keeps its shape.
+        DigitListEdit* box = w.meNo[0];
+        box->setCursorPosition(0);
+        QTest::keyClicks(box, QStringLiteral("9x1"));
+        QCOMPARE(box->digitList().size(), 19);
+        QCOMPARE(box->pickedDigits(), QStringLiteral("91"));
+        box->setDigitList(QStringLiteral("1-1-_-_-_-_-_-_-_-_"));
+        QCOMPARE(box->pickedDigits(), QStringLiteral("11"));
+    }
+
+    void generationFillsTheBetList()
+    {
+        frmWheel w;
+        w.lblInfo[1]->setText(QStringLiteral("4"));
+        w.opType[1]->setChecked(true);
+        w.cmdSelectNo->click();
+        QCOMPARE(w.ms3->rows(), 91);
+        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(w.ms3->textMatrix(10, 1), QStringLiteral("011"));
+        QCOMPARE(w.ms3->textMatrix(90, 0), QStringLiteral("90"));
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("90"));
+        QCOMPARE(w.lblInfo[1]->text(), QString());
+        QCOMPARE(gResultNo.size(), 1001); // one element per candidate and one more
+        QCOMPARE(gResultNo.mid(0, 90), column(w.ms3, 1));
+        QVERIFY(gResultNo[90].isEmpty());
+
+        // An emptied box: the message, and the list stays as it was.
+        w.ms3->setTextMatrix(3, 0, QStringLiteral("×3"));
+        w.lblInfo[1]->setText(QStringLiteral("1"));
+        w.cmdClear_Click(2);
+        w.cmdSelectNo_Click();
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("提示信息"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
+        QCOMPARE(w.ms3->rows(), 91);
+        QCOMPARE(w.ms3->textMatrix(3, 0), QStringLiteral("×3"));
+        QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("1"));
+
+        // A bet type that keeps nothing leaves the header alone and "0".
+        for (int i = 0; i < 3; ++i)
+            w.meNo[i]->setDigitList(QString::number(i + 1));
+        w.opType[3]->setChecked(true);
+        w.cmdSelectNo_Click();
+        QCOMPARE(w.ms3->rows(), 1);
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("0"));
+        QCOMPARE(w.lblInfo[1]->text(), QString());
+    }
+
+    void generationYieldsWithTheBetListLocked()
+    {
+        frmWheel w;
+        bool busy = false, buttonsOff = false, ran = false;
+        QTimer::singleShot(0, &w, [&] {
+            ran = true;
+            busy = BusyGuard::isBusy();
+            buttonsOff = !w.cmdSelectNo->isEnabled() && !w.cmdZxToDx->isEnabled() && !w.cmdClose->isEnabled();
+            w.cmdSelectNo_Click(); // a second start inside the first does nothing
+            QVERIFY(!w.close());   // nor may the window close
+        });
+        w.cmdSelectNo_Click();
+        QVERIFY(ran && busy && buttonsOff);
+        QCOMPARE(w.ms3->rows(), 1001);
+        QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
+        QVERIFY(!w.cmdFilter->isEnabled()); // restored to its own state
+        QVERIFY(!BusyGuard::isBusy());
+    }
+
+    void conversionsRebuildTheList()
+    {
+        frmWheel w;
+        w.cmdZxToDx_Click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先生成投注数据!"));
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+        QCOMPARE(w.ms3->rows(), 2);
+
+        w.opType[4]->setChecked(true);
+        w.cmdSelectNo_Click();
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("220"));
+        // Marks from a filter run go with the conversion.
+        w.ms3->setTextMatrix(2, 0, QStringLiteral("×2"));
+        w.lblInfo[1]->setText(QStringLiteral("1"));
+        w.cmdZxToDx->click();
+        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(column(w.ms3, 1).mid(0, 8), (QStringList{"000", "001", "010", "100", "002", "020", "200", "003"}));
+        QCOMPARE(w.ms3->textMatrix(2, 0), QStringLiteral("2"));
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("1000"));
+        QCOMPARE(w.lblInfo[1]->text(), QString());
+        QCOMPARE(gResultNo.size(), 1001);
+        QCOMPARE(gResultNo.mid(0, 1000), column(w.ms3, 1));
+
+        w.cmdDxToZx->click();
+        QCOMPARE(w.ms3->rows(), 221);
+        QCOMPARE(w.ms3->textMatrix(11, 1), QStringLiteral("011"));
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("220"));
+
+        // The picking windows' entry writes a new list the same way.
+        w.writeBetList({QStringLiteral("371"), QStringLiteral("222")});
+        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
+        QCOMPARE(gResultNo, (QStringList{"371", "222", ""}));
+        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("2"));
+    }
+
+    void refreshOperations()
+    {
+        frmWheel w;
+        fillGrid(w, {"×3", "7", "×9"}, {"123", "456", "789"});
+        QCOMPARE(gResultNo, (QStringList{"123", "456", "789", ""}));
+        w.ReadGridData1();
+        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2", "3"}));
+
+        w.ms3->setRows(1);
+        w.ReadGridData();
+        QCOMPARE(w.ms3->rows(), 2);
+        QCOMPARE(w.ms3->fixedRows(), 1);
+        QCOMPARE(gResultNo, QStringList{QString()});
+    }
+
+    void markOperations()
+    {
+        frmWheel w;
+        w.ms3->setRows(1);
+        w.DelTag();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先组合生成投注数据!"));
+
+        // A keep-marks run over five bets: two failed.
+        const QStringList serials{"1", "×2", "3", "×4", "5"}, bets{"111", "222", "333", "444", "555"};
+        fillGrid(w, serials, bets);
+        w.setCounts({QStringLiteral("2"), QStringLiteral("3")});
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
+        w.DelTag();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("确认删除全部过滤标记吗?"));
+        QCOMPARE(w.ms3->rows(), 6);
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.DelTag();
+        QCOMPARE(column(w.ms3, 1), (QStringList{"111", "333", "555"}));
+        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(gResultNo.mid(0, 3), column(w.ms3, 1));
+        QCOMPARE(w.counts(), (betlist::Counts{QStringLiteral("2"), QStringLiteral("3")}));
+        // Now the counts match the rows: a second run changes nothing.
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.DelTag();
+        QCOMPARE(w.ms3->rows(), 4);
+
+        fillGrid(w, serials, bets);
+        w.setCounts({QStringLiteral("2"), QStringLiteral("3")});
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.UnDelFilterTag();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("确认反向删除吗?（只保留带×的投注)"));
+        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
+        QStringList kept = column(w.ms3, 1);
+        kept.sort();
+        QCOMPARE(kept, (QStringList{"222", "444"}));
+        QCOMPARE(w.counts(), (betlist::Counts{QString(), QStringLiteral("2")}));
+    }
+
+    void betGridMouse()
+    {
+        frmWheel w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint cell = w.ms3->visualRect(w.ms3->model()->index(0, 0)).center();
+        QTest::mousePress(w.ms3->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(gPopupGrid.isNull()); // no bets, no menu
+
+        w.cmdSelectNo_Click();
+        // Closes whatever menu or dialog the mouse opens.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(50);
+        QTest::mousePress(w.ms3->viewport(), Qt::RightButton, {}, cell);
+        QCOMPARE(gPopupGrid.data(), w.ms3);
+
+        gPopupGrid = nullptr;
+        QTest::mouseDClick(w.ms3->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(gPopupGrid.data(), w.ms3);
+    }
+};
+
+QTEST_MAIN(FrmWheelTest)
+#include "frm_wheel_test.moc"
