@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +49,18 @@ bool refusedKey(const QKeyEvent* e)
     if (t.isEmpty())
         return false;
     return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
+}
+// A closed preset list still shows the longest preset name whole
+// ("大中数(大中小)") when the window is at its smallest.
+void fitToPresetNames(QComboBox* box)
+{
+    int widest = 0;
+    for (int i = 0; i < int(candidates::presets().size()); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(candidates::presetName(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize text(widest + 4, box->fontMetrics().height());
+    box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
 }
 } // namespace
 
@@ -119,10 +133,14 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
     buildBetList();
     body->addWidget(frame2, 1);
 
+    // The twelve buttons share the row evenly; each is only as narrow as its
+    // caption needs, so the row fits the main window's start size.
     buildButtonRow();
     auto* buttons = new QHBoxLayout;
-    for (XpCmdButton* b : m_betListButtons)
+    for (XpCmdButton* b : m_betListButtons) {
+        fitToCaption(b);
         buttons->addWidget(b, 1);
+    }
     root->addLayout(buttons);
 
     setBetListHost(this);
@@ -148,7 +166,9 @@ void frmWheel::buildCandidateHalf()
         meNo[i] = named(new DigitListEdit(Frame15), idx("meNo", i));
         cboSelect[i] = named(new QComboBox(Frame15), idx("cboSelect", i));
         cboSelect[i]->setMinimumContentsLength(7);
+        fitToPresetNames(cboSelect[i]);
         cmdClear[i] = named(new XpCmdButton(QStringLiteral("清除"), Frame15), idx("cmdClear", i));
+        fitToCaption(cmdClear[i]);
         candidates->addWidget(Label2[i], i, 0);
         candidates->addWidget(meNo[i], i, 1);
         candidates->addWidget(cboSelect[i], i, 2);
@@ -176,7 +196,7 @@ void frmWheel::buildCandidateHalf()
     // Typing is filtered key by key; the validator keeps pasted text to digits too.
     c_txtItem->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,7}")), c_txtItem));
-    c_txtItem->setMaximumWidth(c_txtItem->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    c_txtItem->setFixedWidth(c_txtItem->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     c_txtItem->installEventFilter(this);
     lblLastNo = named(new QLabel(QStringLiteral("上期奖号："), this), QStringLiteral("lblLastNo"));
     lblLastNo->setStyleSheet(QStringLiteral("background-color: cyan; padding: 2px 4px;"));
@@ -185,7 +205,8 @@ void frmWheel::buildCandidateHalf()
 void frmWheel::buildBetList()
 {
     frame2 = named(new QGroupBox(QStringLiteral("投注结果"), this), QStringLiteral("frame2"));
-    frame2->setMinimumWidth(180);
+    // Wide enough for the counts; the grid's two short columns need less.
+    frame2->setMinimumWidth(frame2->fontMetrics().horizontalAdvance(QStringLiteral("结果注数：0000000")) + 24);
     auto* betBox = new QVBoxLayout(frame2);
     ms3 = named(new FlexGrid(frame2), QStringLiteral("ms3"));
     betBox->addWidget(ms3, 1);

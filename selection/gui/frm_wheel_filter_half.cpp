@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 
 // The filter half: the six pages with their frames, and in them the controls
@@ -25,9 +26,19 @@ const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
 void frmWheel::buildFilterHalf()
 {
     SSTab2 = named(new QTabWidget(this), QStringLiteral("SSTab2"));
+    // Each page scrolls inside its tab, so the tab control can be lower than
+    // its frames when the window is small.
     for (int i = 0; i < 6; ++i) {
-        filterPage[i] = new WheelFilterPage(i, SSTab2);
-        SSTab2->addTab(filterPage[i], WheelFilterPage::caption(i));
+        auto* scroll = new QScrollArea(SSTab2);
+        scroll->setObjectName(QStringLiteral("SSTab2_scroll_%1").arg(i));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        filterPage[i] = new WheelFilterPage(i);
+        scroll->setWidget(filterPage[i]);
+        // The tab's own face shows through, as it does behind a plain page.
+        scroll->viewport()->setAutoFillBackground(false);
+        filterPage[i]->setAutoFillBackground(false);
+        SSTab2->addTab(scroll, WheelFilterPage::caption(i));
     }
 
     // A caption row in a frame: the caption until the condition's own check box

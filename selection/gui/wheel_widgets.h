@@ -30,6 +30,12 @@ inline void fillNumbers(QComboBox* c, int from, int to)
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
 }
+// A button only as wide as its caption needs (the style's minimum width for
+// push buttons is wider than the short captions here).
+inline void fitToCaption(XpCmdButton* b)
+{
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+}
 // The small "…" button beside a pattern or intersection box.
 inline XpCmdButton* ellipsisButton(QWidget* parent, const QString& name)
 {

@@ -2,7 +2,10 @@
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "app/shell/frm_main.h"
+#include "app/shell/window_factories.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_filter_page.h"
@@ -15,8 +18,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -374,6 +380,32 @@ private slots:
         gPopupGrid = nullptr;
         QTest::mouseDClick(w.ms3->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(gPopupGrid.data(), w.ms3);
+    }
+
+    // The first screen: maximised in the main window's start size, the whole
+    // window fits without the work area scrolling.
+    void fitsTheMainWindowAtItsStartSize()
+    {
+        storeDraws({{2024001, "123"}});
+        registerAllWindows();
+        frmMain m;
+        m.show();
+        m.runCommand(QStringLiteral("m_SmartWheel"));
+        QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
+        QVERIFY(sub && sub->isMaximized());
+        auto* w = qobject_cast<frmWheel*>(sub->widget());
+        QVERIFY(w);
+        const QSize room = m.mdiArea()->viewport()->size();
+        const QSize needed = sub->minimumSizeHint();
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(!m.mdiArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!m.mdiArea()->verticalScrollBar()->isVisible());
+        w->cmdClose->click();
     }
 };
 
