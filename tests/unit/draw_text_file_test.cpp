@@ -131,8 +131,9 @@ TEST(DrawTextFile, OnlyRowsWithWellFormedIssueNumberAndTrialMakeADraw)
     for (const auto& c : cases) {
         const auto got = drawtext::drawFromCells(drawtext::cutLine(QString::fromUtf8(c.line), 3), 3);
         EXPECT_EQ(got, c.expected) << c.line;
-        if (got && c.expected) // missing fields stay null, not empty
+        if (got && c.expected) { // missing fields stay null, not empty
             EXPECT_EQ(got->trial.isNull(), c.expected->trial.isNull()) << c.line;
+        }
     }
 }
 
