@@ -1,5 +1,6 @@
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -18,12 +19,7 @@ namespace {
 
 const QString kPlay = QStringLiteral("测试玩法");
 
-Draw draw(int issue, const char* number, const char* machine = nullptr, const char* ballSet = nullptr,
-          const char* trial = nullptr)
-{
-    auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
-    return Draw{issue, text(number), text(machine), text(ballSet), text(trial)};
-}
+using testenv::draw;
 
 QByteArray fileBytes(const QString& path)
 {
