@@ -635,17 +635,8 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
     }
     setFocus(Qt::MouseFocusReason);
     const auto [r, c] = cellAt(e->position().toPoint());
-    if (r >= 0) {
-        if (e->modifiers() & Qt::ShiftModifier) {
-            m_rowSel = r;
-            m_colSel = c;
-        } else {
-            m_row = m_rowSel = r;
-            m_col = m_colSel = c;
-        }
-        syncSelection();
-        emit currentCellChanged(m_row, m_col);
-    }
+    if (r >= 0)
+        userMovedTo(r, c, e->modifiers() & Qt::ShiftModifier);
     emit mousePressed(e->button(), e->modifiers(), global);
     if (r >= 0)
         emit cellClicked(r, c, e->modifiers());
@@ -724,13 +715,17 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
     const QModelIndex now = currentIndex();
     if (!now.isValid() || now == before)
         return;
-    const int r = now.row() + m_fixedRows, c = now.column() + m_fixedCols;
-    if (shift) {
-        m_rowSel = r;
-        m_colSel = c;
+    userMovedTo(now.row() + m_fixedRows, now.column() + m_fixedCols, shift);
+}
+
+void FlexGrid::userMovedTo(int row, int col, bool extend)
+{
+    if (extend) {
+        m_rowSel = row;
+        m_colSel = col;
     } else {
-        m_row = m_rowSel = r;
-        m_col = m_colSel = c;
+        m_row = m_rowSel = row;
+        m_col = m_colSel = col;
     }
     syncSelection();
     emit currentCellChanged(m_row, m_col);

@@ -144,6 +144,9 @@ private:
     std::pair<int, int> cellAt(const QPoint& viewportPos) const;
     void syncView();
     void syncSelection();
+    // The user moved to (row, col): with extend the selection's far corner
+    // goes there, else the current cell and the selection both do.
+    void userMovedTo(int row, int col, bool extend);
     void changed(int row, int col);
     void structureChanged();
     void applyWidths();

@@ -39,9 +39,10 @@ private:
     QSet<QString> m_seen;
     QStringList m_list;
 };
-} // namespace
 
-QStringList boxToStraight(const QStringList& bets)
+// Empty lines drop out, lines that are no bet stay as they are, each bet
+// gives the forms `convert` adds; the first of equal lines is kept.
+template <typename Convert> QStringList convertBets(const QStringList& bets, Convert convert)
 {
     UniqueList out;
     for (const QString& bet : bets) {
@@ -51,30 +52,30 @@ QStringList boxToStraight(const QStringList& bets)
             out.add(bet);
             continue;
         }
+        convert(bet, out);
+    }
+    return out.take();
+}
+} // namespace
+
+QStringList boxToStraight(const QStringList& bets)
+{
+    return convertBets(bets, [](const QString& bet, UniqueList& out) {
         const QChar a = bet[0], b = bet[1], c = bet[2];
         const QString arrangements[6] = {QString(a) + b + c, QString(a) + c + b, QString(b) + a + c,
                                          QString(b) + c + a, QString(c) + a + b, QString(c) + b + a};
         for (const QString& s : arrangements)
             out.add(s);
-    }
-    return out.take();
+    });
 }
 
 QStringList straightToBox(const QStringList& bets)
 {
-    UniqueList out;
-    for (const QString& bet : bets) {
-        if (bet.isEmpty())
-            continue;
-        if (!isBetText(bet)) {
-            out.add(bet);
-            continue;
-        }
+    return convertBets(bets, [](const QString& bet, UniqueList& out) {
         std::array<int, 4> d{bet[0].unicode() - '0', bet[1].unicode() - '0', bet[2].unicode() - '0', 0};
         SortNo(d);
         out.add(QString::number(d[0]) + QString::number(d[1]) + QString::number(d[2]));
-    }
-    return out.take();
+    });
 }
 
 Counts countsAfter(Writer writer, const Counts& before, int bets, int failed, int passed)

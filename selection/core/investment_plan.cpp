@@ -61,6 +61,17 @@ QString Row::rateText() const
     return rt::formatRatioPercent(net, total, 2);
 }
 
+std::vector<QString> Row::cells() const
+{
+    return {QString::number(issue),
+            QString::number(multiple),
+            QString::number(cost),
+            QString::number(total),
+            QString::number(income),
+            QString::number(net),
+            rateText()};
+}
+
 Plan makePlan(const Inputs& in)
 {
     Plan plan;

@@ -53,6 +53,8 @@ struct Row
     std::int64_t income = 0;  // multiple × prize
     std::int64_t net = 0;     // income − total
     QString rateText() const; // net ÷ total as "0.00%"
+    // The plan grid's columns: issue, multiple, cost, total, income, net, rate.
+    std::vector<QString> cells() const;
 };
 
 enum class Stop

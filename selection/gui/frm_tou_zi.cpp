@@ -88,15 +88,9 @@ void frmTouZi::cmdMake_Click()
     MSFG1->setRedraw(false);
     MSFG1->setRows(in.issues + 1);
     for (const Row& r : plan.rows) {
-        const QString cells[7] = {QString::number(r.issue),
-                                  QString::number(r.multiple),
-                                  QString::number(r.cost),
-                                  QString::number(r.total),
-                                  QString::number(r.income),
-                                  QString::number(r.net),
-                                  r.rateText()};
-        for (int c = 0; c < 7; ++c)
-            MSFG1->setTextMatrix(r.issue, c, cells[c]);
+        const std::vector<QString> cells = r.cells();
+        for (int c = 0; c < int(cells.size()); ++c)
+            MSFG1->setTextMatrix(r.issue, c, cells[std::size_t(c)]);
     }
     if (plan.stop != Stop::None) {
         // Column 0 carries the issue only up to where the plan stopped.

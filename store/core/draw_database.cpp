@@ -52,6 +52,12 @@ QString createTableStatement(const QString& name, int noNum)
         .arg(n);
 }
 
+// The statement's error, else the connection's (a failed commit).
+QString errorText(const QSqlQuery& q, const QSqlDatabase& db)
+{
+    return q.lastError().text().isEmpty() ? db.lastError().text() : q.lastError().text();
+}
+
 void configure(QSqlDatabase& db)
 {
     QSqlQuery q(db);
@@ -92,7 +98,7 @@ bool DrawDatabase::ensureCreated(const QString& path, QString* error)
                 ok = db.commit();
             if (!ok) {
                 if (error)
-                    *error = q.lastError().text().isEmpty() ? db.lastError().text() : q.lastError().text();
+                    *error = errorText(q, db);
                 db.rollback();
             }
             db.close();
@@ -146,6 +152,25 @@ bool DrawDatabase::fail(const QString& text)
     return false;
 }
 
+bool DrawDatabase::checkPlayName(const QString& play)
+{
+    if (isValidPlayName(play))
+        return true;
+    return fail(QStringLiteral("玩法名称无效：%1").arg(play));
+}
+
+DrawDatabase::WriteResult DrawDatabase::checkIssueFree(const QString& play, int issue)
+{
+    const auto exists = hasDraw(play, issue);
+    if (!exists)
+        return WriteResult::Error;
+    if (*exists) {
+        fail(QStringLiteral("期号重复：%1").arg(issue));
+        return WriteResult::Duplicate;
+    }
+    return WriteResult::Ok;
+}
+
 std::optional<Draws> DrawDatabase::readDraws(const QString& play, Shape shape, int a, int b)
 {
     if (!isOpen()) {
@@ -153,10 +178,8 @@ std::optional<Draws> DrawDatabase::readDraws(const QString& play, Shape shape, i
             m_lastError = QStringLiteral("数据库未打开");
         return std::nullopt;
     }
-    if (!isValidPlayName(play)) {
-        fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
         return std::nullopt;
-    }
     QString sql = QStringLiteral("SELECT itemno, NoNo, JiNo, QiuNo, TryNo FROM %1").arg(quotedTable(play));
     switch (shape) {
     case Shape::All:
@@ -273,10 +296,8 @@ std::optional<bool> DrawDatabase::hasDraw(const QString& play, int issue)
 
 DrawDatabase::WriteResult DrawDatabase::createPlay(const QString& name, int noNum)
 {
-    if (!isValidPlayName(name)) {
-        fail(QStringLiteral("玩法名称无效：%1").arg(name));
+    if (!checkPlayName(name))
         return WriteResult::Invalid;
-    }
     const auto listed = playListed(name);
     if (!listed)
         return WriteResult::Error;
@@ -296,7 +317,7 @@ DrawDatabase::WriteResult DrawDatabase::createPlay(const QString& name, int noNu
     ok = ok && q.exec();
     ok = ok && q.exec(createTableStatement(name, noNum));
     if (!ok || !db.commit()) {
-        fail(q.lastError().text().isEmpty() ? db.lastError().text() : q.lastError().text());
+        fail(errorText(q, db));
         db.rollback();
         return WriteResult::Error;
     }
@@ -323,7 +344,7 @@ bool DrawDatabase::deletePlay(const QString& name, QStringList* failures)
     q.prepare(QStringLiteral("DELETE FROM TableList WHERE TableName = ?"));
     q.addBindValue(name);
     if (!q.exec() || !db.commit()) {
-        const QString err = q.lastError().text().isEmpty() ? db.lastError().text() : q.lastError().text();
+        const QString err = errorText(q, db);
         if (failures)
             failures->append(err);
         db.rollback();
@@ -347,17 +368,10 @@ bool DrawDatabase::execInsert(const QString& play, const Draw& draw, QString* er
 
 DrawDatabase::WriteResult DrawDatabase::insertDraw(const QString& play, const Draw& draw)
 {
-    if (!isValidPlayName(play)) {
-        fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
         return WriteResult::Invalid;
-    }
-    const auto exists = hasDraw(play, draw.issue);
-    if (!exists)
-        return WriteResult::Error;
-    if (*exists) {
-        fail(QStringLiteral("期号重复：%1").arg(draw.issue));
-        return WriteResult::Duplicate;
-    }
+    if (const auto free = checkIssueFree(play, draw.issue); free != WriteResult::Ok)
+        return free;
     QString err;
     if (!execInsert(play, draw, &err)) {
         fail(err);
@@ -368,18 +382,11 @@ DrawDatabase::WriteResult DrawDatabase::insertDraw(const QString& play, const Dr
 
 DrawDatabase::WriteResult DrawDatabase::updateDraw(const QString& play, int oldIssue, const Draw& draw)
 {
-    if (!isValidPlayName(play)) {
-        fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
         return WriteResult::Invalid;
-    }
     if (draw.issue != oldIssue) {
-        const auto exists = hasDraw(play, draw.issue);
-        if (!exists)
-            return WriteResult::Error;
-        if (*exists) {
-            fail(QStringLiteral("期号重复：%1").arg(draw.issue));
-            return WriteResult::Duplicate;
-        }
+        if (const auto free = checkIssueFree(play, draw.issue); free != WriteResult::Ok)
+            return free;
     }
     QSqlQuery q(connection());
     q.prepare(QStringLiteral("UPDATE %1 SET itemno = ?, NoNo = ?, JiNo = ?, QiuNo = ?, TryNo = ? WHERE itemno = ?")
@@ -395,8 +402,8 @@ DrawDatabase::WriteResult DrawDatabase::updateDraw(const QString& play, int oldI
 
 bool DrawDatabase::deleteDraw(const QString& play, int issue)
 {
-    if (!isValidPlayName(play))
-        return fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
+        return false;
     QSqlQuery q(connection());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE itemno = ?").arg(quotedTable(play)));
     q.addBindValue(issue);
@@ -407,8 +414,8 @@ bool DrawDatabase::deleteDraw(const QString& play, int issue)
 
 bool DrawDatabase::deleteAllDraws(const QString& play)
 {
-    if (!isValidPlayName(play))
-        return fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
+        return false;
     QSqlQuery q(connection());
     if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable(play))))
         return fail(q.lastError().text());
@@ -419,15 +426,21 @@ std::optional<int> DrawDatabase::insertDraws(const QString& play, const Draws& d
 {
     if (stored)
         stored->assign(draws.size(), false);
-    if (!isValidPlayName(play)) {
-        fail(QStringLiteral("玩法名称无效：%1").arg(play));
+    if (!checkPlayName(play))
         return std::nullopt;
-    }
     QSqlDatabase db = connection();
     if (!db.transaction()) {
         fail(db.lastError().text());
         return std::nullopt;
     }
+    // Nothing of the batch stays, and no draw counts as stored.
+    const auto abandon = [&](const QString& text) -> std::optional<int> {
+        fail(text);
+        db.rollback();
+        if (stored)
+            stored->assign(draws.size(), false);
+        return std::nullopt;
+    };
     QSqlQuery exists(db);
     exists.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE itemno = ?").arg(quotedTable(play)));
     QSqlQuery ins(db);
@@ -437,11 +450,7 @@ std::optional<int> DrawDatabase::insertDraws(const QString& play, const Draws& d
         const Draw& d = draws[i];
         exists.addBindValue(d.issue);
         if (!exists.exec()) {
-            fail(exists.lastError().text());
-            db.rollback();
-            if (stored)
-                stored->assign(draws.size(), false);
-            return std::nullopt;
+            return abandon(exists.lastError().text());
         }
         const bool dup = exists.next();
         exists.finish();
@@ -449,22 +458,13 @@ std::optional<int> DrawDatabase::insertDraws(const QString& play, const Draws& d
             continue; // the table refuses a second record of an issue
         bindDraw(ins, d);
         if (!ins.exec()) {
-            fail(ins.lastError().text());
-            db.rollback();
-            if (stored)
-                stored->assign(draws.size(), false);
-            return std::nullopt;
+            return abandon(ins.lastError().text());
         }
         if (stored)
             (*stored)[i] = true;
         ++count;
     }
-    if (!db.commit()) {
-        fail(db.lastError().text());
-        db.rollback();
-        if (stored)
-            stored->assign(draws.size(), false);
-        return std::nullopt;
-    }
+    if (!db.commit())
+        return abandon(db.lastError().text());
     return count;
 }

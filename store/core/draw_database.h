@@ -74,6 +74,10 @@ private:
     enum class Shape { All, Range, Before, UpTo, One };
     std::optional<Draws> readDraws(const QString& play, Shape shape, int a = 0, int b = 0);
     bool fail(const QString& text);
+    // False, with the reason as the last error, for a name no play can have.
+    bool checkPlayName(const QString& play);
+    // Ok while the play holds no record of the issue; Duplicate or Error otherwise.
+    WriteResult checkIssueFree(const QString& play, int issue);
     bool execInsert(const QString& play, const Draw& draw, QString* error);
 
     QString m_connectionName;

@@ -30,13 +30,7 @@ frmBaseData::frmBaseData(QWidget* parent) : QDialog(parent), m_records(m_db, gTa
     // when they open again.
     UnloadAnaForms();
 
-    setObjectName(QStringLiteral("frmBaseData"));
-    setWindowTitle(QStringLiteral("基本数据"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar1 = setUpRecordDialog(this, QStringLiteral("frmBaseData"), QStringLiteral("基本数据"));
     addToolButton(Toolbar1, QStringLiteral("增加"), QStringLiteral("add"), QStringLiteral("增加记录"));
     addToolButton(Toolbar1, QStringLiteral("修改"), QStringLiteral("modify"), QStringLiteral("修改记录"));
     addToolButton(Toolbar1, QStringLiteral("删除"), QStringLiteral("del"), QStringLiteral("删除记录"));
@@ -88,14 +82,7 @@ frmBaseData::frmBaseData(QWidget* parent) : QDialog(parent), m_records(m_db, gTa
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblNum->setPalette(pal);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
-    layout->addWidget(Toolbar1);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(6, 0, 6, 0);
-    body->addWidget(DataGrid1, 1);
-    body->addWidget(lblNum);
-    layout->addLayout(body, 1);
+    layOutRecordDialog(this, Toolbar1, DataGrid1)->addWidget(lblNum);
     setFixedSize(340, 420);
 
     // A table that cannot be read shows as empty; nothing is reported.
@@ -119,13 +106,7 @@ void frmBaseData::recordsChanged()
 
 void frmBaseData::showCurrent()
 {
-    const int row = m_records.current();
-    if (row < 0) {
-        DataGrid1->clearSelection();
-        return;
-    }
-    DataGrid1->selectRow(row);
-    DataGrid1->scrollTo(m_model->index(row, 0));
+    showGridRow(DataGrid1, m_records.current());
 }
 
 void frmBaseData::toolbarClick(const QString& key)

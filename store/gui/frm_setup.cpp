@@ -26,13 +26,7 @@ frmSetup::frmSetup(QWidget* parent) : QDialog(parent)
     // draws when they open again.
     UnloadAnaForms();
 
-    setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("玩法设置"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar1 = setUpRecordDialog(this, QStringLiteral("frmSetup"), QStringLiteral("玩法设置"));
     addToolButton(Toolbar1, QStringLiteral("增加"), QStringLiteral("add"), QStringLiteral("增加记录"));
     addToolButton(Toolbar1, QStringLiteral("删除"), QStringLiteral("del"), QStringLiteral("删除当前记录"));
     addToolButton(Toolbar1, QStringLiteral("激活"), QStringLiteral("active"), QStringLiteral("激活对应的玩法"));
@@ -69,14 +63,7 @@ frmSetup::frmSetup(QWidget* parent) : QDialog(parent)
     bottom->addWidget(Label1);
     bottom->addWidget(lblActive, 1);
     bottom->addWidget(chkShowTry);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
-    layout->addWidget(Toolbar1);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(6, 0, 6, 0);
-    body->addWidget(DataGrid1, 1);
-    body->addLayout(bottom);
-    layout->addLayout(body, 1);
+    layOutRecordDialog(this, Toolbar1, DataGrid1)->addLayout(bottom);
     setFixedSize(380, 300);
 
     if (auto list = m_db.plays())
@@ -105,14 +92,7 @@ void frmSetup::setCurrentRow(int row)
 
 void frmSetup::showCurrent()
 {
-    const int row = m_current;
-    if (row < 0) {
-        DataGrid1->clearSelection();
-        return;
-    }
-    DataGrid1->selectRow(row);
-    DataGrid1->scrollTo(m_model->index(row, 0));
-    m_current = row;
+    showGridRow(DataGrid1, m_current);
 }
 
 void frmSetup::toolbarClick(const QString& key)

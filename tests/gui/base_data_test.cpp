@@ -5,6 +5,7 @@
 #include "store/core/play_name.h"
 #include "store/gui/frm_base_data.h"
 #include "store/gui/frm_base_data_add.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QAction>
@@ -17,15 +18,7 @@
 #include <QToolBar>
 
 namespace {
-Draw draw(int issue, const char* number, const char* machine = nullptr)
-{
-    Draw d;
-    d.issue = issue;
-    d.number = QString::fromLatin1(number);
-    if (machine)
-        d.machine = QString::fromLatin1(machine);
-    return d;
-}
+using testenv::draw;
 
 void store(const Draws& draws)
 {

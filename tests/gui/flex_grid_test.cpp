@@ -1,5 +1,6 @@
 #include "app/core/runtime.h"
 #include "app/gui/flex_grid.h"
+#include "grid_rows.h"
 #include "test_env.h"
 
 #include <QHeaderView>
@@ -7,26 +8,8 @@
 #include <QTest>
 
 namespace {
-// A grid with one header row, no fixed column, and the given rows below it.
-void fill(FlexGrid& g, const QStringList& header, const QList<QStringList>& rows)
-{
-    g.setFixedCols(0);
-    g.setCols(int(header.size()));
-    g.setRows(int(rows.size()) + 1);
-    for (int c = 0; c < header.size(); ++c)
-        g.setTextMatrix(0, c, header[c]);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            g.setTextMatrix(r + 1, c, rows[r][c]);
-}
-
-QStringList column(const FlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.rows(); ++r)
-        out << g.textMatrix(r, col);
-    return out;
-}
+using testgrid::column;
+using testgrid::fill;
 
 QPoint cellCentre(FlexGrid& g, int row, int col)
 {

@@ -3,6 +3,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "grid_rows.h"
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
@@ -20,11 +21,7 @@ const QString kPlay = QStringLiteral("全国3D彩");
 
 void fillBets(frmWheel& w, const QStringList& bets)
 {
-    w.ms3->setRows(int(bets.size()) + 1);
-    for (int i = 0; i < bets.size(); ++i) {
-        w.ms3->setTextMatrix(i + 1, 0, QString::number(i + 1));
-        w.ms3->setTextMatrix(i + 1, 1, bets[i]);
-    }
+    testgrid::setBetRows(*w.ms3, bets);
 }
 
 QStringList column(FlexGrid* g, int col)

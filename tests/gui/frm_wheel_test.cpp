@@ -6,6 +6,7 @@
 #include "app/gui/xp_cmd_button.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "grid_rows.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_filter_page.h"
@@ -40,22 +41,12 @@ void storeDraws(std::initializer_list<std::pair<int, const char*>> draws)
     QVERIFY(db.insertDraws(gTableName, list).has_value());
 }
 
-QStringList column(FlexGrid* g, int col)
-{
-    QStringList l;
-    for (int r = 1; r < g->rows(); ++r)
-        l << g->textMatrix(r, col);
-    return l;
-}
+using testgrid::column;
 
 // Bet rows with the given serials (a "×" in front marks a bet) and bets.
 void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
-    w.ms3->setRows(int(bets.size()) + 1);
-    for (int i = 0; i < bets.size(); ++i) {
-        w.ms3->setTextMatrix(i + 1, 0, serials[i]);
-        w.ms3->setTextMatrix(i + 1, 1, bets[i]);
-    }
+    testgrid::setBetRows(*w.ms3, serials, bets);
     w.ReadGridData();
 }
 } // namespace

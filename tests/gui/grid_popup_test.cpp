@@ -7,6 +7,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
 #include "app/shell/frm_main.h"
+#include "grid_rows.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -17,25 +18,8 @@
 #include <QTimer>
 
 namespace {
-void fill(FlexGrid& g, const QStringList& header, const QList<QStringList>& rows)
-{
-    g.setFixedCols(0);
-    g.setCols(int(header.size()));
-    g.setRows(int(rows.size()) + 1);
-    for (int c = 0; c < header.size(); ++c)
-        g.setTextMatrix(0, c, header[c]);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            g.setTextMatrix(r + 1, c, rows[r][c]);
-}
-
-QStringList column(const FlexGrid& g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g.rows(); ++r)
-        out << g.textMatrix(r, col);
-    return out;
-}
+using testgrid::column;
+using testgrid::fill;
 
 // The selection window's side of the bet-list items, over a real grid.
 class FakeHost : public BetListHost
@@ -51,11 +35,7 @@ public:
 
     void load(const QStringList& bets)
     {
-        grid.setRows(int(bets.size()) + 1);
-        for (int i = 0; i < bets.size(); ++i) {
-            grid.setTextMatrix(i + 1, 0, QString::number(i + 1));
-            grid.setTextMatrix(i + 1, 1, bets[i]);
-        }
+        testgrid::setBetRows(grid, bets);
         ReadGridData();
         resultCount = QString::number(bets.size());
     }

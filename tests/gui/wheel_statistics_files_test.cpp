@@ -4,6 +4,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
+#include "grid_rows.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_actions.h"
 #include "selection/gui/wheel_statistics.h"
@@ -27,20 +28,10 @@ Draws draws(const QStringList& numbers)
 
 void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
-    w.ms3->setRows(1 + int(bets.size()));
-    for (int r = 1; r <= bets.size(); ++r) {
-        w.ms3->setTextMatrix(r, 0, serials[r - 1]);
-        w.ms3->setTextMatrix(r, 1, bets[r - 1]);
-    }
+    testgrid::setBetRows(*w.ms3, serials, bets);
 }
 
-QStringList column(const FlexGrid* g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g->rows(); ++r)
-        out << g->textMatrix(r, col);
-    return out;
-}
+using testgrid::column;
 
 QByteArray fileBytes(const QString& path)
 {

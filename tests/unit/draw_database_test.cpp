@@ -1,6 +1,7 @@
 #include "store/core/draw_database.h"
 #include "store/core/play_name.h"
 
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QFileInfo>
@@ -8,15 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-Draw draw(int issue, const char* number, const char* trial = nullptr)
-{
-    Draw d;
-    d.issue = issue;
-    d.number = QString::fromLatin1(number);
-    if (trial)
-        d.trial = QString::fromLatin1(trial);
-    return d;
-}
+using testenv::draw;
 
 class DrawDatabaseTest : public ::testing::Test
 {
@@ -43,7 +36,8 @@ TEST_F(DrawDatabaseTest, CreatedOnFirstStartAndReopenedUnchanged)
             ASSERT_TRUE(draws) << db.lastError().toStdString();
             EXPECT_TRUE(draws->empty());
         }
-        EXPECT_EQ(db.insertDraw(kNationalPlay, draw(2002001, "073", "526")), DrawDatabase::WriteResult::Ok);
+        EXPECT_EQ(db.insertDraw(kNationalPlay, draw(2002001, "073", nullptr, nullptr, "526")),
+                  DrawDatabase::WriteResult::Ok);
     }
     // A second start keeps what is there.
     ASSERT_TRUE(DrawDatabase::ensureCreated());
@@ -51,7 +45,7 @@ TEST_F(DrawDatabaseTest, CreatedOnFirstStartAndReopenedUnchanged)
     const auto draws = db.allDraws(kNationalPlay);
     ASSERT_TRUE(draws);
     ASSERT_EQ(draws->size(), 1u);
-    EXPECT_EQ(draws->front(), draw(2002001, "073", "526"));
+    EXPECT_EQ(draws->front(), draw(2002001, "073", nullptr, nullptr, "526"));
     EXPECT_TRUE(draws->front().machine.isNull());
 }
 

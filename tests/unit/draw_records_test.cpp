@@ -2,18 +2,13 @@
 #include "store/core/draw_record_set.h"
 #include "store/core/play_name.h"
 
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Draw draw(int issue, const char* number)
-{
-    Draw d;
-    d.issue = issue;
-    d.number = QString::fromLatin1(number);
-    return d;
-}
+using testenv::draw;
 
 std::vector<int> issues(const Draws& draws)
 {

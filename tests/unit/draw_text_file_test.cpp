@@ -1,5 +1,6 @@
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -18,12 +19,7 @@ namespace {
 
 const QString kPlay = QStringLiteral("测试玩法");
 
-Draw draw(int issue, const char* number, const char* machine = nullptr, const char* ballSet = nullptr,
-          const char* trial = nullptr)
-{
-    auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
-    return Draw{issue, text(number), text(machine), text(ballSet), text(trial)};
-}
+using testenv::draw;
 
 QByteArray fileBytes(const QString& path)
 {
@@ -131,8 +127,9 @@ TEST(DrawTextFile, OnlyRowsWithWellFormedIssueNumberAndTrialMakeADraw)
     for (const auto& c : cases) {
         const auto got = drawtext::drawFromCells(drawtext::cutLine(QString::fromUtf8(c.line), 3), 3);
         EXPECT_EQ(got, c.expected) << c.line;
-        if (got && c.expected) // missing fields stay null, not empty
+        if (got && c.expected) { // missing fields stay null, not empty
             EXPECT_EQ(got->trial.isNull(), c.expected->trial.isNull()) << c.line;
+        }
     }
 }
 

@@ -10,17 +10,6 @@ Inputs inputs(int issues, int bets, int start, int prize, int rate)
     return Inputs{std::int16_t(issues), std::int16_t(bets), std::int16_t(start), std::int16_t(prize),
                   std::int16_t(rate)};
 }
-
-std::vector<QString> cells(const Row& r)
-{
-    return {QString::number(r.issue),
-            QString::number(r.multiple),
-            QString::number(r.cost),
-            QString::number(r.total),
-            QString::number(r.income),
-            QString::number(r.net),
-            r.rateText()};
-}
 } // namespace
 
 TEST(InvestmentPlan, DefaultPlan)
@@ -29,10 +18,10 @@ TEST(InvestmentPlan, DefaultPlan)
     EXPECT_EQ(p.stop, Stop::None);
     ASSERT_EQ(p.rows.size(), 20u);
     using V = std::vector<QString>;
-    EXPECT_EQ(cells(p.rows[0]), (V{"1", "1", "40", "40", "1000", "960", "2400.00%"}));
-    EXPECT_EQ(cells(p.rows[15]), (V{"16", "1", "40", "640", "1000", "360", "56.25%"}));
-    EXPECT_EQ(cells(p.rows[16]), (V{"17", "2", "80", "720", "2000", "1280", "177.78%"}));
-    EXPECT_EQ(cells(p.rows[19]), (V{"20", "2", "80", "960", "2000", "1040", "108.33%"}));
+    EXPECT_EQ(p.rows[0].cells(), (V{"1", "1", "40", "40", "1000", "960", "2400.00%"}));
+    EXPECT_EQ(p.rows[15].cells(), (V{"16", "1", "40", "640", "1000", "360", "56.25%"}));
+    EXPECT_EQ(p.rows[16].cells(), (V{"17", "2", "80", "720", "2000", "1280", "177.78%"}));
+    EXPECT_EQ(p.rows[19].cells(), (V{"20", "2", "80", "960", "2000", "1040", "108.33%"}));
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(p.rows[std::size_t(i)].multiple, 1) << i;
 }
