@@ -18,20 +18,16 @@ void reportError(QWidget* parent, const QString& text)
 
 } // namespace
 
-void ExportDraws(QWidget* parent, const QString& play)
+namespace {
+
+QString chooseExportFile(QWidget* parent)
 {
-    const QString name = FileDialog::getSaveFileName(
-        parent, QStringLiteral("选择导出的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
-    if (name.isEmpty())
-        return;
+    return FileDialog::getSaveFileName(parent, QStringLiteral("选择导出的文件"), programPath(QStringLiteral("/data")),
+                                       QStringLiteral("Text(*.txt)"));
+}
 
-    DrawDatabase db;
-    const auto draws = db.isOpen() ? db.allDraws(play) : std::nullopt;
-    if (!draws) {
-        reportError(parent, QStringLiteral("读取开奖数据失败：%1").arg(db.lastError()));
-        return;
-    }
-
+void writeExport(QWidget* parent, const QString& name, const Draws& draws)
+{
     // Written aside and swapped in at the end: a failed write keeps the old file.
     QSaveFile file(name);
     const QString shown = QDir::toNativeSeparators(name);
@@ -39,10 +35,34 @@ void ExportDraws(QWidget* parent, const QString& play)
         reportError(parent, QStringLiteral("无法创建文件：%1\n%2").arg(shown, file.errorString()));
         return;
     }
-    const QByteArray bytes = drawtext::formatFile(*draws);
+    const QByteArray bytes = drawtext::formatFile(draws);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         reportError(parent, QStringLiteral("写入文件失败：%1\n%2").arg(shown, file.errorString()));
         return;
     }
     MessageBox::notice(parent, QStringLiteral("导出完成！"));
+}
+
+} // namespace
+
+void ExportDraws(QWidget* parent, const QString& play)
+{
+    const QString name = chooseExportFile(parent);
+    if (name.isEmpty())
+        return;
+    DrawDatabase db;
+    const auto draws = db.isOpen() ? db.allDraws(play) : std::nullopt;
+    if (!draws) {
+        reportError(parent, QStringLiteral("读取开奖数据失败：%1").arg(db.lastError()));
+        return;
+    }
+    writeExport(parent, name, *draws);
+}
+
+void ExportDraws(QWidget* parent, const Draws& draws)
+{
+    const QString name = chooseExportFile(parent);
+    if (name.isEmpty())
+        return;
+    writeExport(parent, name, draws);
 }

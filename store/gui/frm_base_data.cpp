@@ -126,7 +126,7 @@ void frmBaseData::toolbarClick(const QString& key)
     } else if (key == QLatin1String("delall")) {
         DeleteAllRecords();
     } else if (key == QLatin1String("export")) {
-        ExportDraws(this, gTableName);
+        ExportDraws(this, m_records.rows());
     } else if (key == QLatin1String("close")) {
         close();
     }

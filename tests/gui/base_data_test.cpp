@@ -1,4 +1,6 @@
 #include "app/core/globals.h"
+#include "app/core/program_folder.h"
+#include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -226,6 +229,15 @@ private slots:
             frmBaseDataAdd next(w);
             QCOMPARE(next.txtItem->text(), QStringLiteral("2002004"));
             QCOMPARE(selectedRow(w), 2);
+            // The export writes the window's rows as they stand, the added one last.
+            const QString path = programPath(QStringLiteral("/data/out.txt"));
+            FileDialog::setNextFileName(path);
+            w.toolbarClick(QStringLiteral("export"));
+            QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            QCOMPARE(out.readAll(),
+                     QByteArray("2002001 073      \r\n2002005 237      \r\n2002003 456     789\r\n"));
         }
         frmBaseData again;
         QCOMPARE(gridIssues(again), (QStringList{"2002001", "2002003", "2002005"}));
