@@ -78,9 +78,9 @@ struct FoundDraw
 };
 
 // Looks up the issues after `lastIssue` one by one until one is missing or
-// kScanLimit were found. When the next issue is missing and the page holds no
-// later issue of that year, the first issue of the next year is tried once
-// before the scan ends. `onFound` is told each draw as it is found.
+// kScanLimit were found. The first missing issue ends the scan, also when the
+// page's issues go on in a new numbering run. `onFound` is told each draw as
+// it is found.
 std::vector<FoundDraw> scanDraws(const QString& pageText, Page page, int lastIssue, int noNum,
                                  const std::function<void(const FoundDraw&)>& onFound = {});
 
