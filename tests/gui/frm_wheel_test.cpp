@@ -159,6 +159,15 @@ private slots:
         QCOMPARE(w.heldDraws().size(), std::size_t(1));
         QVERIFY(box->text().isEmpty());
 
+        // Tab leaves the box like any other way out, and the draws are read again.
+        w.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+        box->setText(QStringLiteral("2024004"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(w.heldDraws().size(), std::size_t(3));
+
         // Pasted text is held to digits as well.
         box->setText(QStringLiteral("12"));
         box->setCursorPosition(2);
