@@ -40,10 +40,10 @@ using namespace wheel;
 
 namespace {
 // Keys a digit-only box takes: digits and Backspace. Keys without a character
-// (arrows, Delete, Home) are not typing and pass.
+// (arrows, Delete, Home) are not typing and pass, and Tab moves the focus on.
 bool refusedKey(const QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Backspace)
+    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return false;
     const QString t = e->text();
     if (t.isEmpty())

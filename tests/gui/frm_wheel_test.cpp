@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 const QString kAll = QStringLiteral("0-1-2-3-4-5-6-7-8-9");
 
@@ -49,6 +51,15 @@ void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
     testgrid::setBetRows(*w.ms3, serials, bets);
     w.ReadGridData();
 }
+
+// The last message box as title, text, icon and buttons.
+auto lastBox()
+{
+    const MessageBox::Shown& s = MessageBox::shown().back();
+    return std::tuple(s.title, s.text, s.icon, s.buttons);
+}
+using Icon = MessageBox::Icon;
+using Buttons = MessageBox::Buttons;
 } // namespace
 
 class FrmWheelTest : public QObject
@@ -159,6 +170,15 @@ private slots:
         QCOMPARE(w.heldDraws().size(), std::size_t(1));
         QVERIFY(box->text().isEmpty());
 
+        // Tab leaves the box like any other way out, and the draws are read again.
+        w.show();
+        QApplication::setActiveWindow(&w);
+        box->setFocus();
+        box->setText(QStringLiteral("2024004"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(w.heldDraws().size(), std::size_t(3));
+
         // Pasted text is held to digits as well.
         box->setText(QStringLiteral("12"));
         box->setCursorPosition(2);
@@ -220,8 +240,8 @@ private slots:
         w.lblInfo[1]->setText(QStringLiteral("1"));
         w.cmdClear_Click(2);
         w.cmdSelectNo_Click();
-        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("提示信息"));
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("提示信息"), QStringLiteral("请先选择号码"), Icon::Information,
+                                       Buttons::Ok));
         QCOMPARE(w.ms3->rows(), 91);
         QCOMPARE(w.ms3->textMatrix(3, 0), QStringLiteral("×3"));
         QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("1"));
@@ -259,8 +279,8 @@ private slots:
     {
         frmWheel w;
         w.cmdZxToDx_Click();
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先生成投注数据!"));
-        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先生成投注数据!"),
+                                       Icon::Information, Buttons::Ok));
         QCOMPARE(w.ms3->rows(), 2);
 
         w.opType[4]->setChecked(true);
@@ -310,7 +330,11 @@ private slots:
         frmWheel w;
         w.ms3->setRows(1);
         w.DelTag();
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先组合生成投注数据!"));
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
+                                       Icon::Information, Buttons::Ok));
+        w.UnDelFilterTag();
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
+                                       Icon::Information, Buttons::Ok));
 
         // A keep-marks run over five bets: two failed.
         const QStringList serials{"1", "×2", "3", "×4", "5"}, bets{"111", "222", "333", "444", "555"};
@@ -319,7 +343,8 @@ private slots:
 
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
         w.DelTag();
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("确认删除全部过滤标记吗?"));
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("确认删除全部过滤标记吗?"),
+                                       Icon::Question, Buttons::OkCancel));
         QCOMPARE(w.ms3->rows(), 6);
 
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
@@ -337,7 +362,8 @@ private slots:
         w.setCounts({QStringLiteral("2"), QStringLiteral("3")});
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.UnDelFilterTag();
-        QCOMPARE(MessageBox::lastText(), QStringLiteral("确认反向删除吗?（只保留带×的投注)"));
+        QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("确认反向删除吗?（只保留带×的投注)"),
+                                       Icon::Question, Buttons::OkCancel));
         QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
         QStringList kept = column(w.ms3, 1);
         kept.sort();
