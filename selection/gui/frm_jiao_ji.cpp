@@ -1,7 +1,6 @@
 #include "selection/gui/frm_jiao_ji.h"
 
 #include "app/core/globals.h"
-#include "app/core/program_folder.h"
 #include "app/core/runtime.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/hourglass.h"
@@ -62,8 +61,8 @@ frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
 
 void frmJiaoJi::cmdImport_Click()
 {
-    const QString name = FileDialog::getOpenFileName(
-        this, QStringLiteral("选择打开的文件"), programPath(QStringLiteral("/Result")), QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), betFileFolder(),
+                                                     QStringLiteral("Text(*.txt)"));
     if (name.isEmpty())
         return;
     hourglass::set();

@@ -2,7 +2,6 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
-#include "app/core/program_folder.h"
 #include "app/core/settings.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/flex_grid.h"
@@ -30,8 +29,7 @@ void showError(QWidget* parent, const QString& text)
 
 void cmdOpenResult_Click(frmWheel& w)
 {
-    const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"),
-                                                     programPath(QStringLiteral("/Result")), kFilter);
+    const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
     if (name.isEmpty())
         return;
     // The whole file is read and checked before the list is touched, so a bad
@@ -72,8 +70,7 @@ void cmdOpenResult_Click(frmWheel& w)
 
 void cmdSaveResult_Click(frmWheel& w)
 {
-    const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"),
-                                                     programPath(QStringLiteral("/Result")), kFilter);
+    const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
     if (name.isEmpty())
         return;
     BusyGuard busy;

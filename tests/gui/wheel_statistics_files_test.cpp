@@ -11,6 +11,7 @@
 #include "test_env.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -97,6 +98,8 @@ private slots:
         cmdSaveResult_Click(w);
         QVERIFY(fileBytes(path).startsWith(QStringLiteral("序号  \t号码  \r\n1\t001\r\n×2\t002\r\n").toUtf8()));
         QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/Result"));
+        // A fresh program folder has no such folder yet; the dialog must not start elsewhere.
+        QVERIFY(QFileInfo(FileDialog::lastDirectory()).isDir());
 
         fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
         w.lblInfo[1]->setText(QString());
