@@ -103,7 +103,8 @@ void cmdPrint_Click(frmWheel& w)
     QStringList bets;
     for (int r = 1; r < grid->rows(); ++r)
         bets << grid->textMatrix(r, 1);
-    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
+    const QString text =
+        betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
     const QString path = betSheetPath();
     const auto error = writeBetSheet(path, text);
     grid->setRedraw(true);
@@ -111,5 +112,7 @@ void cmdPrint_Click(frmWheel& w)
         showError(&w, *error);
         return;
     }
-    OutsideProgram::openInTextEditor(path);
+    // Without an editor the sheet would be written with no sign of it.
+    if (!OutsideProgram::openInTextEditor(path))
+        MessageBox::notice(&w, QStringLiteral("没有找到文本编辑器！投注结果已保存在：\n") + path);
 }

@@ -190,6 +190,16 @@ private slots:
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n666   777   \r\n"));
         QCOMPARE(gLineZhu, std::int16_t(5));
         QCOMPARE(gZuNo, std::int16_t(0));
+        QVERIFY(MessageBox::shown().empty());
+
+        // No text editor on the system: the sheet is still written and the user told where.
+        OutsideProgram::setTestMode(true, false);
+        QFile::remove(path);
+        cmdPrint_Click(w);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+        QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("系统提示"));
+        QVERIFY(MessageBox::lastText().endsWith(path));
     }
 };
 
