@@ -16,7 +16,8 @@
 #include <QVBoxLayout>
 
 frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_box(box)
 {
     setObjectName(QStringLiteral("frmJiaoJi"));
