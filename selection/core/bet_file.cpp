@@ -1,7 +1,9 @@
 #include "selection/core/bet_file.h"
 
+#include "app/core/program_folder.h"
 #include "app/core/runtime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -46,6 +48,13 @@ std::variant<std::vector<BetRow>, BetFileError> parseBetFile(const QString& text
         rows.push_back({line.left(tab), line.mid(tab + 1)});
     }
     return rows;
+}
+
+QString betFileFolder()
+{
+    const QString folder = programPath(QStringLiteral("/Result"));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 std::variant<QString, BetFileError> readTextFile(const QString& path)

@@ -39,5 +39,9 @@ std::variant<std::vector<BetRow>, BetFileError> parseBetFile(const QString& text
 // caller's list alone.
 std::variant<std::vector<BetRow>, BetFileError> readBetFile(const QString& path);
 
+// The folder the bet-file dialogs open in ("/Result" under the program
+// folder), made when it is missing so the dialogs start there.
+QString betFileFolder();
+
 // The whole file as text (UTF-8, else GBK).
 std::variant<QString, BetFileError> readTextFile(const QString& path);

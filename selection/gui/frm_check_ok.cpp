@@ -62,8 +62,8 @@ frmCheckOk::frmCheckOk(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCheckOk"));
     setWindowTitle(QStringLiteral("兑奖"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_wheel = qobject_cast<frmWheel*>(parent);
     if (!m_wheel)
         m_wheel = frmWheel::instance();

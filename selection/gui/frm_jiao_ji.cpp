@@ -1,7 +1,6 @@
 #include "selection/gui/frm_jiao_ji.h"
 
 #include "app/core/globals.h"
-#include "app/core/program_folder.h"
 #include "app/core/runtime.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/hourglass.h"
@@ -17,7 +16,8 @@
 #include <QVBoxLayout>
 
 frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_box(box)
 {
     setObjectName(QStringLiteral("frmJiaoJi"));
@@ -62,8 +62,8 @@ frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
 
 void frmJiaoJi::cmdImport_Click()
 {
-    const QString name = FileDialog::getOpenFileName(
-        this, QStringLiteral("选择打开的文件"), programPath(QStringLiteral("/Result")), QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), betFileFolder(),
+                                                     QStringLiteral("Text(*.txt)"));
     if (name.isEmpty())
         return;
     hourglass::set();
@@ -89,7 +89,12 @@ void frmJiaoJi::xpcmdbutton1_Click()
 
 void frmJiaoJi::cmdOk_Click()
 {
-    if (m_box)
-        m_box->setText(txtNo->toPlainText());
+    if (m_box) {
+        const QString list = txtNo->toPlainText();
+        // A line edit cuts its text at its length limit; an imported list may be longer.
+        if (list.size() > m_box->maxLength())
+            m_box->setMaxLength(int(list.size()));
+        m_box->setText(list);
+    }
     accept();
 }

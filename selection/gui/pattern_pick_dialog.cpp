@@ -9,7 +9,8 @@
 #include <QScreen>
 
 PatternPickDialog::PatternPickDialog(const QString& objectName, int boxCount, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("选择"));

@@ -2,7 +2,6 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
-#include "app/core/program_folder.h"
 #include "app/core/settings.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/flex_grid.h"
@@ -30,8 +29,7 @@ void showError(QWidget* parent, const QString& text)
 
 void cmdOpenResult_Click(frmWheel& w)
 {
-    const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"),
-                                                     programPath(QStringLiteral("/Result")), kFilter);
+    const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
     if (name.isEmpty())
         return;
     // The whole file is read and checked before the list is touched, so a bad
@@ -72,8 +70,7 @@ void cmdOpenResult_Click(frmWheel& w)
 
 void cmdSaveResult_Click(frmWheel& w)
 {
-    const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"),
-                                                     programPath(QStringLiteral("/Result")), kFilter);
+    const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
     if (name.isEmpty())
         return;
     BusyGuard busy;
@@ -106,7 +103,8 @@ void cmdPrint_Click(frmWheel& w)
     QStringList bets;
     for (int r = 1; r < grid->rows(); ++r)
         bets << grid->textMatrix(r, 1);
-    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
+    const QString text =
+        betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
     const QString path = betSheetPath();
     const auto error = writeBetSheet(path, text);
     grid->setRedraw(true);
@@ -114,5 +112,7 @@ void cmdPrint_Click(frmWheel& w)
         showError(&w, *error);
         return;
     }
-    OutsideProgram::openInTextEditor(path);
+    // Without an editor the sheet would be written with no sign of it.
+    if (!OutsideProgram::openInTextEditor(path))
+        MessageBox::notice(&w, QStringLiteral("没有找到文本编辑器！投注结果已保存在：\n") + path);
 }

@@ -201,6 +201,27 @@ private slots:
         QVERIFY(ran);
         QCOMPARE(w.txtJJ[0]->text(), QString());
     }
+
+    void intersectionListGoesBackWhole()
+    {
+        // Ten thousand bets and a typed line break: the box gets the text unchanged.
+        QString list;
+        for (int i = 0; i < 10000; ++i)
+            list += QStringLiteral("%1,").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        list += QStringLiteral("\n999,");
+        frmWheel w;
+        bool ran = false;
+        whenOpen<frmJiaoJi>(
+            [&](frmJiaoJi* d) {
+                d->txtNo->setPlainText(list);
+                d->cmdOk->click();
+            },
+            &ran);
+        cmdOpen_Click(w, 0);
+        QVERIFY(ran);
+        QCOMPARE(w.txtJJ[0]->text().size(), list.size());
+        QCOMPARE(w.txtJJ[0]->text(), list);
+    }
 };
 
 QTEST_MAIN(WheelPickDialogsTest)

@@ -11,6 +11,7 @@
 #include "test_env.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -97,6 +98,8 @@ private slots:
         cmdSaveResult_Click(w);
         QVERIFY(fileBytes(path).startsWith(QStringLiteral("序号  \t号码  \r\n1\t001\r\n×2\t002\r\n").toUtf8()));
         QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/Result"));
+        // A fresh program folder has no such folder yet; the dialog must not start elsewhere.
+        QVERIFY(QFileInfo(FileDialog::lastDirectory()).isDir());
 
         fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
         w.lblInfo[1]->setText(QString());
@@ -187,6 +190,16 @@ private slots:
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n666   777   \r\n"));
         QCOMPARE(gLineZhu, std::int16_t(5));
         QCOMPARE(gZuNo, std::int16_t(0));
+        QVERIFY(MessageBox::shown().empty());
+
+        // No text editor on the system: the sheet is still written and the user told where.
+        OutsideProgram::setTestMode(true, false);
+        QFile::remove(path);
+        cmdPrint_Click(w);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+        QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("系统提示"));
+        QVERIFY(MessageBox::lastText().endsWith(path));
     }
 };
 
