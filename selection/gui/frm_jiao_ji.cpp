@@ -90,11 +90,7 @@ void frmJiaoJi::xpcmdbutton1_Click()
 void frmJiaoJi::cmdOk_Click()
 {
     if (m_box) {
-        const QString list = txtNo->toPlainText();
-        // A line edit cuts its text at its length limit; an imported list may be longer.
-        if (list.size() > m_box->maxLength())
-            m_box->setMaxLength(int(list.size()));
-        m_box->setText(list);
+        m_box->setText(txtNo->toPlainText());
     }
     accept();
 }

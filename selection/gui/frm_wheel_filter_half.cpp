@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <limits>
+
 // The filter half: the six pages with their frames, and in them the controls
 // the selection half fills or reads.
 
@@ -180,6 +182,8 @@ void frmWheel::buildFilterHalf()
         QGridLayout* g = filterPage[5]->frameGrid(QStringLiteral("Frame26"));
         for (int i = 0; i < 2; ++i) {
             txtJJ[i] = setBox(f, idx("txtJJ", i));
+            // An intersection list holds thousands of bets: no length limit.
+            txtJJ[i]->setMaxLength(std::numeric_limits<int>::max());
             cmdOpen[i] = ellipsisButton(f, idx("cmdOpen", i));
             connect(cmdOpen[i], &QPushButton::clicked, this, [this, i] { cmdOpen_Click(*this, i); });
         }
