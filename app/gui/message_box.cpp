@@ -45,6 +45,8 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& title, const
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
+    // A short text would leave the box too narrow for its title.
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 160px; }"));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
