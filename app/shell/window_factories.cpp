@@ -11,6 +11,14 @@
 #include "store/gui/frm_setup.h"
 
 #include "store/gui/frm_upgrade.h"
+// Analysis tables
+
+// Omission lists
+
+// Omission selection and follow
+
+// Charts
+
 
 #include <QLabel>
 
@@ -48,4 +56,12 @@ void registerAllWindows()
         frmPrintSetup d(parent);
         d.exec();
     });
+
+    // Analysis tables
+
+    // Omission lists
+
+    // Omission selection and follow
+
+    // Charts
 }
