@@ -4,7 +4,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_preview.h"
 #include "app/gui/frm_wait.h"
-#include "app/gui/grid_export.h"
+#include "app/gui/grid_export_file.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
@@ -299,5 +299,10 @@ void frmYiLouList::Toolbar1_ButtonClick(const QString& key)
 
 void frmYiLouList::ExportGrid()
 {
-    ::ExportGrid(this, MSFG1);
+    // The file is a snapshot of the grid, written in one piece; the export
+    // leaves the last cell current.
+    if (ExportGridFile(this, *MSFG1)) {
+        MSFG1->setRow(MSFG1->rows() - 1);
+        MSFG1->setCol(MSFG1->cols() - 1);
+    }
 }
