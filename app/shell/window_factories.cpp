@@ -16,6 +16,8 @@
 // Omission lists
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
 
 // Charts
 
@@ -62,6 +64,8 @@ void registerAllWindows()
     // Omission lists
 
     // Omission selection and follow
+    reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
+    reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
 
     // Charts
 }
