@@ -14,6 +14,7 @@
 // Analysis tables
 
 // Omission lists
+#include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
 #include "omission_selection/gui/frm_yi_lou.h"
@@ -62,6 +63,7 @@ void registerAllWindows()
     // Analysis tables
 
     // Omission lists
+    reg.registerChild(QStringLiteral("frmYiLouList"), [] { return new frmYiLouList; });
 
     // Omission selection and follow
     reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
