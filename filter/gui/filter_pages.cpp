@@ -1,5 +1,6 @@
 #include "filter/gui/filter_pages.h"
 
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/xp_cmd_button.h"
 #include "filter/core/condition_table.h"
 #include "filter/gui/filter_page.h"
@@ -341,6 +342,7 @@ void FilterPages::placeExtras()
             m_placed.push_back(check(Arr::chkLS, 0));
         }
         combo(Arr::cboLS)->setMinimumContentsLength(4);
+        installDigitKeyFilter(combo(Arr::cboLS));
         auto* period = new QHBoxLayout;
         period->addWidget(new QLabel(QStringLiteral("近"), f));
         period->addWidget(combo(Arr::cboLS));

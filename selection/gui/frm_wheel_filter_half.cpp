@@ -22,7 +22,6 @@ void frmWheel::buildFilterHalf()
     txtMinError = p->combo(Arr::txtMinError);
     txtMaxError = p->combo(Arr::txtMaxError);
     cboLS = p->combo(Arr::cboLS);
-    cboLS->lineEdit()->installEventFilter(this);
     cboLSMin = p->combo(Arr::cboLSMin);
     cboLSMax = p->combo(Arr::cboLSMax);
     chkLS0 = p->check(Arr::chkLS, 0);
