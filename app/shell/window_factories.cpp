@@ -18,7 +18,7 @@
 // Omission selection and follow
 
 // Charts
-
+#include "charts/gui/frm_ana_chart.h"
 
 #include <QLabel>
 
@@ -64,4 +64,5 @@ void registerAllWindows()
     // Omission selection and follow
 
     // Charts
+    reg.registerChild(QStringLiteral("frmAnaChart"), [] { return new frmAnaChart; });
 }
