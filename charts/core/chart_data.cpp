@@ -4,6 +4,7 @@
 #include "app/core/shared_routines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace charts {
@@ -25,49 +26,55 @@ std::optional<double> meanOf(const std::vector<std::optional<int>>& values)
     return sum / n;
 }
 
-// The digits sorted ascending with the system's sort, which needs one spare element.
-std::vector<int> sortedDigits(const std::vector<int>& digits)
+// Sorts the digits ascending with the system's sort, which needs one spare element.
+const std::vector<int>& sortDigits(std::vector<int>& a)
 {
-    std::vector<int> a(digits);
     a.push_back(0);
     SortNo(a);
     a.pop_back();
     return a;
 }
 
-int acValue(const std::vector<int>& digits)
+int acValue(std::vector<int>& digits)
 {
-    const std::vector<int> a = sortedDigits(digits);
-    std::vector<int> seen;
+    const std::vector<int>& a = sortDigits(digits);
+    // Differences of digits lie in 0-9.
+    std::array<bool, 10> seenDiff{};
+    int count = 0;
     for (int p = int(a.size()) - 1; p >= 1; --p)
         for (int q = p - 1; q >= 0; --q) {
             const int d = a[std::size_t(p)] - a[std::size_t(q)];
-            if (std::find(seen.begin(), seen.end(), d) == seen.end())
-                seen.push_back(d);
+            if (!seenDiff[std::size_t(d)]) {
+                seenDiff[std::size_t(d)] = true;
+                ++count;
+            }
         }
-    return int(seen.size());
+    return count;
 }
 
 // Digits that have another digit of the draw one above or below; 9 and 0 are not neighbours here.
-int linkedDigits(const std::vector<int>& digits)
+int linkedDigits(std::vector<int>& digits)
 {
-    const std::vector<int> a = sortedDigits(digits);
-    std::vector<int> linked;
+    const std::vector<int>& a = sortDigits(digits);
+    std::array<bool, 10> linked{};
+    int count = 0;
     auto add = [&](int d) {
-        if (std::find(linked.begin(), linked.end(), d) == linked.end())
-            linked.push_back(d);
+        if (!linked[std::size_t(d)]) {
+            linked[std::size_t(d)] = true;
+            ++count;
+        }
     };
     for (std::size_t j = 0; j + 1 < a.size(); ++j)
         if (a[j + 1] == a[j] + 1) {
             add(a[j + 1]);
             add(a[j]);
         }
-    return int(linked.size());
+    return count;
 }
 
-int spanOf(const std::vector<int>& digits)
+int spanOf(std::vector<int>& digits)
 {
-    const std::vector<int> a = sortedDigits(digits);
+    const std::vector<int>& a = sortDigits(digits);
     return a.empty() ? 0 : a.back() - a.front();
 }
 
@@ -105,7 +112,8 @@ QStringList numberLabels(int count)
 std::optional<std::vector<int>> drawDigits(const Draw& draw, int noNum)
 {
     std::vector<int> digits;
-    digits.reserve(std::size_t(std::max(noNum, 0)));
+    // Room for the spare element the sorted routines add.
+    digits.reserve(std::size_t(std::max(noNum, 0)) + 1);
     for (int pos = 0; pos < noNum; ++pos) {
         const int d = draw.digit(pos);
         if (d < 0)
@@ -123,7 +131,7 @@ std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, i
         const int d = draw.digit(argument - 1);
         return d < 0 ? std::nullopt : std::optional<int>(d);
     }
-    const auto digits = drawDigits(draw, noNum);
+    auto digits = drawDigits(draw, noNum);
     if (!digits)
         return std::nullopt;
     switch (routine) {
@@ -164,7 +172,7 @@ ChartData distributionData(int kind, const Draws& draws, int noNum)
 {
     std::vector<int> counts(kind == 0 ? 28 : 10, 0);
     for (const Draw& d : draws) {
-        const auto digits = drawDigits(d, noNum);
+        auto digits = drawDigits(d, noNum);
         if (!digits)
             continue;
         const int sum = sumOf(*digits);
@@ -214,7 +222,14 @@ ChartData intervalData(int width, const Draws& draws, int noNum)
 
 QString issueLabel(int issue)
 {
-    return QLatin1Char(' ') + rt::formatIssue(issue).right(5);
+    if (issue < 0)
+        return QLatin1Char(' ') + rt::formatIssue(issue).right(5);
+    // The last five digits of the zero-padded issue.
+    QString label(6, QLatin1Char(' '));
+    int v = issue % 100000;
+    for (int i = 5; i >= 1; --i, v /= 10)
+        label[i] = QLatin1Char(char('0' + v % 10));
+    return label;
 }
 
 int labelStep(int drawCount)
