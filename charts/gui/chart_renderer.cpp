@@ -11,22 +11,27 @@
 
 namespace {
 
-QFont titleFont()
+QFont fontOf(const QStringList& families, int points)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"),
-                   QStringLiteral("WenQuanYi Zen Hei")});
-    f.setPointSize(12);
+    f.setFamilies(families);
+    f.setPointSize(points);
     return f;
+}
+
+// The title in 黑体 at 12 points, the axis titles in 宋体 at 10 points.
+QFont titleFont()
+{
+    return fontOf({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC"),
+                   QStringLiteral("WenQuanYi Zen Hei")},
+                  12);
 }
 
 QFont axisTitleFont()
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                   QStringLiteral("Noto Sans CJK SC")});
-    f.setPointSize(10);
-    return f;
+    return fontOf({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
+                   QStringLiteral("Noto Sans CJK SC")},
+                  10);
 }
 
 QImage markerImage()

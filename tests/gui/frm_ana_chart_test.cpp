@@ -399,6 +399,7 @@ private slots:
         QVERIFY(main.mdiArea()->subWindowList().first()->isMaximized());
         QCoreApplication::processEvents();
         main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-trend.png")));
+        w->chartPicture().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-picture.png")));
         w->Option1[6]->click();
         QCoreApplication::processEvents();
         main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-dist.png")));
