@@ -3,37 +3,23 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
-#include "app/core/shared_routines.h"
+#include "tables/core/draw_features.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
+#include <vector>
 
 namespace omission {
 
 QString NumberTypeOf(const QString& number)
 {
-    std::array<std::int16_t, 4> e{}; // three digits and SortNo's spare element
-    for (int p = 0; p < 3; ++p) {
-        const int d = digitAt(number, p);
-        if (d < 0)
-            return {};
-        e[std::size_t(p)] = std::int16_t(d);
-    }
-    if (e[0] == e[1] && e[0] == e[2])
+    const auto d = ana::digitsOf(number.left(3), 3);
+    if (!d)
+        return {};
+    const std::vector<int> s = ana::sortedDigits(*d);
+    if (s[0] == s[2])
         return QStringLiteral("豹子");
-    SortNo(e);
-    if (e[0] == e[1] || e[0] == e[2] || e[1] == e[2])
+    if (s[0] == s[1] || s[1] == s[2])
         return QStringLiteral("组3");
-    // Distinct digits that belong to a consecutive pair; 9 and 0 are a pair too.
-    std::uint16_t linked = 0;
-    for (std::size_t j = 0; j < 2; ++j)
-        if (e[j + 1] == e[j] + 1)
-            linked |= std::uint16_t((1u << e[j]) | (1u << e[j + 1]));
-    if (e[2] == 9 && e[0] == 0)
-        linked |= std::uint16_t((1u << 9) | 1u);
-    switch (std::popcount(linked)) {
+    switch (ana::consecutiveDigits(*d).size()) {
     case 0:
         return QStringLiteral("组6(杂六)");
     case 2:
@@ -51,29 +37,16 @@ QStringList NumberTypeLabels()
 
 int SpanOf(const QString& number, int noNum)
 {
-    int lo = 10, hi = -1;
-    for (int p = 0; p < noNum; ++p) {
-        const int d = digitAt(number, p);
-        if (d < 0)
-            return -1;
-        lo = std::min(lo, d);
-        hi = std::max(hi, d);
-    }
-    return hi < 0 ? -1 : hi - lo;
+    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    return d ? ana::spanOf(*d) : -1;
 }
 
 int RemainderSum(const QString& number, int noNum, int modulus)
 {
-    if (modulus <= 0 || noNum <= 0)
+    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    if (!d || modulus < 3 || modulus > 7)
         return -1;
-    int s = 0;
-    for (int p = 0; p < noNum; ++p) {
-        const int d = digitAt(number, p);
-        if (d < 0)
-            return -1;
-        s += d % modulus;
-    }
-    return s;
+    return ana::remainderSums(*d)[std::size_t(modulus - 3)];
 }
 
 namespace {

@@ -15,7 +15,8 @@ QStringList NumberTypeLabels();
 
 // Largest minus smallest of the first noNum digits; -1 when one is not a digit.
 int SpanOf(const QString& number, int noNum);
-// Sum of each of the first noNum digits modulo `modulus`; -1 when one is not a digit.
+// Sum of each of the first noNum digits modulo `modulus` (3 to 7); -1 when
+// one is not a digit.
 int RemainderSum(const QString& number, int noNum, int modulus);
 
 } // namespace omission

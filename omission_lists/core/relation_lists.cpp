@@ -3,39 +3,12 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "tables/core/draw_sequence.h"
+
+#include <array>
 #include <vector>
 
 namespace omission {
-
-DigitSets RepeatSkipMiddleSets(const QString* previous, const QString* beforePrevious)
-{
-    return {previous ? *previous : QString(), beforePrevious ? *beforePrevious : QString(), QString()};
-}
-
-DigitSets NeighbourIsolatedPassedSets(const QString* previous)
-{
-    DigitSets sets;
-    if (!previous)
-        return sets;
-    const QString& passed = *previous;
-    QString& neighbours = sets[0];
-    for (int i = 0; i < passed.size(); ++i) {
-        const int d = digitAt(passed, i);
-        if (d < 0)
-            continue;
-        // 9 and 0 are neighbours; lower first, then upper.
-        for (int n : {d == 0 ? 9 : d - 1, d == 9 ? 0 : d + 1}) {
-            const QChar c(char16_t(u'0' + n));
-            if (!neighbours.contains(c) && !passed.contains(c))
-                neighbours += c;
-        }
-    }
-    for (char16_t c = u'0'; c <= u'9'; ++c)
-        if (!neighbours.contains(QChar(c)) && !passed.contains(QChar(c)))
-            sets[1] += QChar(c);
-    sets[2] = passed;
-    return sets;
-}
 
 namespace {
 
@@ -46,37 +19,44 @@ std::array<QString, 3> letters(RelationFamily family)
     return {QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")};
 }
 
-int classOf(const QString& number, int pos, const DigitSets& sets)
+std::vector<int> digitsOrNone(const QString* number, int noNum)
 {
-    if (pos < number.size()) {
-        const QChar c = number.at(pos);
-        if (sets[0].contains(c))
-            return 0;
-        if (sets[1].contains(c))
-            return 1;
-    }
-    return 2;
+    if (!number)
+        return {};
+    return ana::digitsOf(*number, noNum).value_or(std::vector<int>{});
 }
 
 } // namespace
 
-QString RelationBoxValue(const QString& number, int noNum, const DigitSets& sets, RelationFamily family)
+std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number, int noNum, const QString* previous,
+                                                         const QString* beforePrevious, RelationFamily family)
 {
-    int count[3] = {0, 0, 0};
-    for (int p = 0; p < noNum; ++p)
-        ++count[classOf(number, p, sets)];
-    const auto l = letters(family);
-    return QString::number(count[0]) + l[0] + QString::number(count[1]) + l[1] +
-           QString::number(noNum - count[0] - count[1]) + l[2];
+    const auto digits = ana::digitsOf(number, noNum);
+    if (!digits)
+        return std::nullopt;
+    RelationClasses c;
+    if (family == RelationFamily::NeighbourIsolatedPassed && !previous) {
+        // Without a previous draw all three sets are empty: every digit falls through to 传.
+        for (int i = 0; i < noNum; ++i)
+            c.pattern += letters(family)[2];
+        c.counts[2] = noNum;
+        return c;
+    }
+    const std::vector<int> p1 = digitsOrNone(previous, noNum);
+    const ana::ThreeClasses t = family == RelationFamily::RepeatSkipMiddle
+                                    ? ana::repeatSkipMiddleOf(*digits, p1, digitsOrNone(beforePrevious, noNum))
+                                    : ana::neighbourIsolatedPassedOf(*digits, p1);
+    c.pattern = t.pattern;
+    for (std::size_t i = 0; i < 3; ++i)
+        c.counts[i] = t.counts[i];
+    return c;
 }
 
-QString RelationStraightValue(const QString& number, int noNum, const DigitSets& sets, RelationFamily family)
+QString RelationBoxValue(const RelationClasses& c, RelationFamily family)
 {
     const auto l = letters(family);
-    QString value;
-    for (int p = 0; p < noNum; ++p)
-        value += l[std::size_t(classOf(number, p, sets))];
-    return value;
+    return QString::number(c.counts[0]) + l[0] + QString::number(c.counts[1]) + l[1] + QString::number(c.counts[2]) +
+           l[2];
 }
 
 QStringList RelationBoxLabels(RelationFamily family)
@@ -84,10 +64,13 @@ QStringList RelationBoxLabels(RelationFamily family)
     // The ten splits of three positions, in the list's own (unsorted) order.
     static constexpr std::array<std::array<int, 3>, 10> splits{
         {{3, 0, 0}, {2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {1, 0, 2}, {1, 1, 1}, {0, 3, 0}, {0, 0, 3}, {0, 1, 2}, {0, 2, 1}}};
-    const auto l = letters(family);
     QStringList labels;
-    for (const auto& s : splits)
-        labels.append(QString::number(s[0]) + l[0] + QString::number(s[1]) + l[1] + QString::number(s[2]) + l[2]);
+    for (const auto& s : splits) {
+        RelationClasses c;
+        for (std::size_t i = 0; i < 3; ++i)
+            c.counts[i] = s[i];
+        labels.append(RelationBoxValue(c, family));
+    }
     return labels;
 }
 
@@ -111,17 +94,11 @@ ListBuilder relationList(RelationFamily family, bool box)
         std::vector<QString> values(std::size_t(req.n()));
         for (int k = 0; k < req.n(); ++k) {
             const Draw* p1 = req.before(k, 1);
-            const QString* previous = p1 ? &p1->number : nullptr;
-            DigitSets sets;
-            if (family == RelationFamily::RepeatSkipMiddle) {
-                const Draw* p2 = req.before(k, 2);
-                sets = RepeatSkipMiddleSets(previous, p2 ? &p2->number : nullptr);
-            } else {
-                sets = NeighbourIsolatedPassedSets(previous);
-            }
-            const QString& number = req.draw(k).number;
-            values[std::size_t(k)] = box ? RelationBoxValue(number, req.noNum, sets, family)
-                                         : RelationStraightValue(number, req.noNum, sets, family);
+            const Draw* p2 = req.before(k, 2);
+            const auto c = ClassesAgainstEarlierDraws(req.draw(k).number, req.noNum, p1 ? &p1->number : nullptr,
+                                                      p2 ? &p2->number : nullptr, family);
+            if (c)
+                values[std::size_t(k)] = box ? RelationBoxValue(*c, family) : c->pattern;
         }
         return e.fillLabelRows(box ? RelationBoxLabels(family) : RelationStraightLabels(family), values);
     };

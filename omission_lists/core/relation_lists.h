@@ -6,24 +6,29 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <optional>
 
 namespace omission {
 
-// Reference digit sets, each the text of its digits: 复 / 隔 / unused, or
-// 邻 / 孤 / 传. A digit takes the class of the first of slots 0 and 1 that
-// holds it, else the third class.
-using DigitSets = std::array<QString, 3>;
 enum class RelationFamily { RepeatSkipMiddle, NeighbourIsolatedPassed };
 
-// Null where the table has no such draw (its first one or two records).
-DigitSets RepeatSkipMiddleSets(const QString* previous, const QString* beforePrevious);
-DigitSets NeighbourIsolatedPassedSets(const QString* previous);
+// A draw's classes: one letter per position and the count of each class.
+struct RelationClasses
+{
+    QString pattern;
+    int counts[3] = {0, 0, 0};
+};
 
-// "a复b隔c中" / "a邻b孤c传" (组选), or one letter per position (单选).
-QString RelationBoxValue(const QString& number, int noNum, const DigitSets& sets, RelationFamily family);
-QString RelationStraightValue(const QString& number, int noNum, const DigitSets& sets, RelationFamily family);
+// `previous` and `beforePrevious` are null where the table has no such draw
+// (its first one or two records): the first record's digits are then all
+// 中 or all 传, the second record's never 隔. Nothing when the number is not
+// noNum digits; a reference draw that is not is taken as holding no digit.
+std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number, int noNum, const QString* previous,
+                                                         const QString* beforePrevious, RelationFamily family);
+// "a复b隔c中" / "a邻b孤c传" (组选).
+QString RelationBoxValue(const RelationClasses& c, RelationFamily family);
 QStringList RelationBoxLabels(RelationFamily family);
+// Every three-letter pattern (单选) in dictionary order of the class letters.
 QStringList RelationStraightLabels(RelationFamily family);
 
 } // namespace omission

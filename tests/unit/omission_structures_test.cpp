@@ -190,47 +190,44 @@ TEST(StructureClasses, ChooserPatterns)
     EXPECT_EQ(ChooserPattern("412", 3, {"大小", "其他", "奇偶"}), "小偶");
 }
 
-TEST(StructureClasses, RepeatSkipMiddleAndNeighbourSets)
+TEST(StructureClasses, RepeatSkipMiddleAndNeighbourIsolatedPassed)
 {
     using F = RelationFamily;
+    auto box = [](const char* n, const QString* p1, const QString* p2, F f) {
+        const auto c = ClassesAgainstEarlierDraws(n, 3, p1, p2, f);
+        return c ? RelationBoxValue(*c, f) : QStringLiteral("none");
+    };
+    auto straight = [](const char* n, const QString* p1, const QString* p2, F f) {
+        const auto c = ClassesAgainstEarlierDraws(n, 3, p1, p2, f);
+        return c ? c->pattern : QStringLiteral("none");
+    };
     // No reference draws at the start of the table.
-    const DigitSets none = RepeatSkipMiddleSets(nullptr, nullptr);
-    EXPECT_EQ(RelationBoxValue("123", 3, none, F::RepeatSkipMiddle), "0复0隔3中");
-    EXPECT_EQ(RelationStraightValue("123", 3, none, F::RepeatSkipMiddle), "中中中");
-    const DigitSets noNeighbours = NeighbourIsolatedPassedSets(nullptr);
-    EXPECT_EQ(RelationBoxValue("123", 3, noNeighbours, F::NeighbourIsolatedPassed), "0邻0孤3传");
-    EXPECT_EQ(RelationStraightValue("123", 3, noNeighbours, F::NeighbourIsolatedPassed), "传传传");
+    EXPECT_EQ(box("123", nullptr, nullptr, F::RepeatSkipMiddle), "0复0隔3中");
+    EXPECT_EQ(straight("123", nullptr, nullptr, F::RepeatSkipMiddle), "中中中");
+    EXPECT_EQ(box("123", nullptr, nullptr, F::NeighbourIsolatedPassed), "0邻0孤3传");
+    EXPECT_EQ(straight("123", nullptr, nullptr, F::NeighbourIsolatedPassed), "传传传");
 
-    const QString p448 = "448", p128 = "128", p301 = "301";
-    const DigitSets rsm = RepeatSkipMiddleSets(&p448, &p128);
-    EXPECT_EQ(RelationBoxValue("482", 3, rsm, F::RepeatSkipMiddle), "2复1隔0中");
-    EXPECT_EQ(RelationStraightValue("482", 3, rsm, F::RepeatSkipMiddle), "复复隔");
-    const DigitSets onlyPrevious = RepeatSkipMiddleSets(&p301, nullptr);
-    EXPECT_EQ(RelationBoxValue("335", 3, onlyPrevious, F::RepeatSkipMiddle), "2复0隔1中");
+    const QString p448 = "448", p128 = "128", p301 = "301", p059 = "059";
+    // The previous draw is tested first: the 8 of both reference draws is 复.
+    EXPECT_EQ(box("482", &p448, &p128, F::RepeatSkipMiddle), "2复1隔0中");
+    EXPECT_EQ(straight("482", &p448, &p128, F::RepeatSkipMiddle), "复复隔");
+    EXPECT_EQ(box("335", &p301, nullptr, F::RepeatSkipMiddle), "2复0隔1中");
+    // After 059: 邻 {1, 4, 6, 8}, 孤 {2, 3, 7}, 传 {0, 5, 9}.
+    EXPECT_EQ(box("417", &p059, nullptr, F::NeighbourIsolatedPassed), "2邻1孤0传");
+    EXPECT_EQ(straight("417", &p059, nullptr, F::NeighbourIsolatedPassed), "邻邻孤");
+    EXPECT_EQ(straight("190", &p059, nullptr, F::NeighbourIsolatedPassed), "邻传传");
+    EXPECT_EQ(straight("823", &p059, nullptr, F::NeighbourIsolatedPassed), "邻孤孤");
+    EXPECT_EQ(box("12x", &p059, nullptr, F::NeighbourIsolatedPassed), "none");
 
-    const QString p059 = "059";
-    const DigitSets nip = NeighbourIsolatedPassedSets(&p059);
-    EXPECT_EQ(DigitMask(nip[0]), DigitMask("1468"));
-    EXPECT_EQ(nip[0].size(), 4);
-    EXPECT_EQ(nip[1], "237");
-    EXPECT_EQ(nip[2], "059");
-    EXPECT_EQ(RelationBoxValue("417", 3, nip, F::NeighbourIsolatedPassed), "2邻1孤0传");
-    EXPECT_EQ(RelationStraightValue("417", 3, nip, F::NeighbourIsolatedPassed), "邻邻孤");
-
-    const QStringList box = RelationBoxLabels(F::RepeatSkipMiddle);
-    EXPECT_EQ(box, (QStringList{"3复0隔0中", "2复1隔0中", "2复0隔1中", "1复2隔0中", "1复0隔2中", "1复1隔1中",
-                                "0复3隔0中", "0复0隔3中", "0复1隔2中", "0复2隔1中"}));
-    const QStringList straight = RelationStraightLabels(F::NeighbourIsolatedPassed);
-    ASSERT_EQ(straight.size(), 27);
-    EXPECT_EQ(straight.at(0), "邻邻邻");
-    EXPECT_EQ(straight.at(5), "邻孤传");
-    EXPECT_EQ(straight.at(9), "孤邻邻");
-    EXPECT_EQ(straight.at(26), "传传传");
-    // Every value of a three-digit draw is one of the labels.
-    for (const QString n : {"000", "059", "417", "999", "448"}) {
-        EXPECT_TRUE(box.contains(RelationBoxValue(n, 3, rsm, F::RepeatSkipMiddle))) << qPrintable(n);
-        EXPECT_TRUE(straight.contains(RelationStraightValue(n, 3, nip, F::NeighbourIsolatedPassed)));
-    }
+    const QStringList boxLabels = RelationBoxLabels(F::RepeatSkipMiddle);
+    EXPECT_EQ(boxLabels, (QStringList{"3复0隔0中", "2复1隔0中", "2复0隔1中", "1复2隔0中", "1复0隔2中", "1复1隔1中",
+                                      "0复3隔0中", "0复0隔3中", "0复1隔2中", "0复2隔1中"}));
+    const QStringList straightLabels = RelationStraightLabels(F::NeighbourIsolatedPassed);
+    ASSERT_EQ(straightLabels.size(), 27);
+    EXPECT_EQ(straightLabels.at(0), "邻邻邻");
+    EXPECT_EQ(straightLabels.at(5), "邻孤传");
+    EXPECT_EQ(straightLabels.at(9), "孤邻邻");
+    EXPECT_EQ(straightLabels.at(26), "传传传");
 }
 
 TEST(StructureClasses, DigitGroupHits)
