@@ -52,8 +52,7 @@ int RemainderSum(const QString& number, int noNum, int modulus)
 namespace {
 
 // Category of each analysed draw: value(number), or -1 outside 0..last.
-template <typename Value>
-std::vector<int> categories(const ListRequest& req, int last, Value&& value)
+template <typename Value> std::vector<int> categories(const ListRequest& req, int last, Value&& value)
 {
     std::vector<int> cat(std::size_t(req.n()));
     for (int k = 0; k < req.n(); ++k) {

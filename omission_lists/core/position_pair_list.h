@@ -10,9 +10,9 @@ namespace omission {
 
 struct PositionPair
 {
-    int a;           // positions, 0 = 百
+    int a; // positions, 0 = 百
     int b;
-    bool sum;        // sum, else absolute difference
+    bool sum; // sum, else absolute difference
     const char* prefix;
 };
 // The six groups in grid order.

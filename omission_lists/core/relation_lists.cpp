@@ -29,7 +29,7 @@ std::vector<int> digitsOrNone(const QString* number, int noNum)
 } // namespace
 
 std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number, int noNum, const QString* previous,
-                                                         const QString* beforePrevious, RelationFamily family)
+                                                          const QString* beforePrevious, RelationFamily family)
 {
     const auto digits = ana::digitsOf(number, noNum);
     if (!digits)

@@ -10,7 +10,11 @@
 
 namespace omission {
 
-enum class RelationFamily { RepeatSkipMiddle, NeighbourIsolatedPassed };
+enum class RelationFamily
+{
+    RepeatSkipMiddle,
+    NeighbourIsolatedPassed
+};
 
 // A draw's classes: one letter per position and the count of each class.
 struct RelationClasses
@@ -24,7 +28,7 @@ struct RelationClasses
 // 中 or all 传, the second record's never 隔. Nothing when the number is not
 // noNum digits; a reference draw that is not is taken as holding no digit.
 std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number, int noNum, const QString* previous,
-                                                         const QString* beforePrevious, RelationFamily family);
+                                                          const QString* beforePrevious, RelationFamily family);
 // "a复b隔c中" / "a邻b孤c传" (组选).
 QString RelationBoxValue(const RelationClasses& c, RelationFamily family);
 QStringList RelationBoxLabels(RelationFamily family);

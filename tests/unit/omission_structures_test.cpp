@@ -122,7 +122,7 @@ TEST(StructureClasses, NumberTypeSpanAndRemainderSums)
     const Case cases[] = {
         {"019", "组6(顺子)", 9}, {"089", "组6(顺子)", 9}, {"123", "组6(顺子)", 2}, {"910", "组6(顺子)", 9},
         {"013", "组6(半顺)", 3}, {"059", "组6(半顺)", 9}, {"024", "组6(杂六)", 4}, {"135", "组6(杂六)", 4},
-        {"246", "组6(杂六)", 4}, {"090", "组3", 9},      {"112", "组3", 1},      {"000", "豹子", 0},
+        {"246", "组6(杂六)", 4}, {"090", "组3", 9},       {"112", "组3", 1},       {"000", "豹子", 0},
         {"359", "组6(杂六)", 6}, {"507", "组6(杂六)", 7}, {"780", "组6(半顺)", 8}, {"978", "组6(顺子)", 2},
     };
     for (const Case& c : cases) {
@@ -239,10 +239,10 @@ TEST(StructureClasses, DigitGroupHits)
         bool hit;
     };
     const Case cases[] = {
-        {"5", "555", true},   {"5", "125", true},   {"5", "123", false},  {"01", "001", true},
-        {"01", "005", true},  {"01", "015", true},  {"01", "110", true},  {"01", "000", true},
-        {"01", "055", false}, {"01", "159", false}, {"01", "234", false}, {"012", "000", true},
-        {"012", "012", true}, {"012", "112", true}, {"012", "201", true}, {"012", "013", false},
+        {"5", "555", true},         {"5", "125", true},          {"5", "123", false},         {"01", "001", true},
+        {"01", "005", true},        {"01", "015", true},         {"01", "110", true},         {"01", "000", true},
+        {"01", "055", false},       {"01", "159", false},        {"01", "234", false},        {"012", "000", true},
+        {"012", "012", true},       {"012", "112", true},        {"012", "201", true},        {"012", "013", false},
         {"012345678", "888", true}, {"012345678", "190", false}, {"123456789", "190", false},
     };
     for (const Case& c : cases) {
@@ -311,38 +311,54 @@ TEST(StructureLists, EveryListBuildsItsRowsAndPartitionsTheDraws)
         int groups; // how many hits one draw makes over the list (0: a group list)
     };
     const Shape shapes[] = {
-        {18, 5, "组3", "豹子", 1},          {19, 10, "跨度0", "跨度9", 1},
-        {20, 7, "余数和0", "余数和6", 1},   {21, 10, "余数和0", "余数和9", 1},
-        {22, 13, "余数和0", "余数和12", 1}, {23, 16, "余数和0", "余数和15", 1},
-        {24, 19, "余数和0", "余数和18", 1}, {25, 87, "百-十0", "十+个18", 6},
-        {26, 30, "百位振幅0", "个位振幅9", 3}, {27, 10, "0", "9", 0},
-        {28, 45, "01", "89", 0},             {29, 120, "012", "789", 0},
-        {30, 210, "0123", "6789", 0},        {31, 252, "01234", "56789", 0},
-        {32, 210, "012345", "456789", 0},    {33, 120, "0123456", "3456789", 0},
-        {34, 45, "01234567", "23456789", 0}, {35, 10, "012345678", "123456789", 0},
-        {36, 10, "3复0隔0中", "0复2隔1中", 1}, {37, 27, "复复复", "中中中", 1},
-        {38, 10, "3邻0孤0传", "0邻2孤1传", 1}, {39, 27, "邻邻邻", "传传传", 1},
-        {40, 3, "和值0路", "和值2路", 1},     {41, 28, "和值振幅0", "和值振幅27", 1},
-        {42, 3, "合值0路", "合值2路", 1},     {43, 8, "大奇奇", "小偶偶", 1},
+        {18, 5, "组3", "豹子", 1},
+        {19, 10, "跨度0", "跨度9", 1},
+        {20, 7, "余数和0", "余数和6", 1},
+        {21, 10, "余数和0", "余数和9", 1},
+        {22, 13, "余数和0", "余数和12", 1},
+        {23, 16, "余数和0", "余数和15", 1},
+        {24, 19, "余数和0", "余数和18", 1},
+        {25, 87, "百-十0", "十+个18", 6},
+        {26, 30, "百位振幅0", "个位振幅9", 3},
+        {27, 10, "0", "9", 0},
+        {28, 45, "01", "89", 0},
+        {29, 120, "012", "789", 0},
+        {30, 210, "0123", "6789", 0},
+        {31, 252, "01234", "56789", 0},
+        {32, 210, "012345", "456789", 0},
+        {33, 120, "0123456", "3456789", 0},
+        {34, 45, "01234567", "23456789", 0},
+        {35, 10, "012345678", "123456789", 0},
+        {36, 10, "3复0隔0中", "0复2隔1中", 1},
+        {37, 27, "复复复", "中中中", 1},
+        {38, 10, "3邻0孤0传", "0邻2孤1传", 1},
+        {39, 27, "邻邻邻", "传传传", 1},
+        {40, 3, "和值0路", "和值2路", 1},
+        {41, 28, "和值振幅0", "和值振幅27", 1},
+        {42, 3, "合值0路", "合值2路", 1},
+        {43, 8, "大奇奇", "小偶偶", 1},
     };
     const Draws all = everyNumber();
-    for (int type = 0; type < 4; ++type) {
-        const ListRequest r = requestOf(all, 0, type);
-        const int passing = type == 0 ? 1000 : type == 1 ? 720 : type == 2 ? 270 : 10;
-        for (const Shape& s : shapes) {
-            ASSERT_TRUE(lists().has(s.index)) << s.index;
-            const YiLouRows rows = lists().build(s.index, r);
-            ASSERT_EQ(int(rows.size()), s.rows) << s.index;
-            EXPECT_EQ(rows.front().cells[0], QString::fromUtf8(s.first)) << s.index;
-            EXPECT_EQ(rows.back().cells[0], QString::fromUtf8(s.last)) << s.index;
-            if (s.groups == 0)
-                continue;
-            int total = 0;
-            for (const YiLouRow& row : rows)
-                total += row.cells[1].toInt();
-            EXPECT_EQ(total, s.groups * passing) << "list " << s.index << " type " << type;
+    for (int type = 0; type < 4; ++type)
+        for (int count : {0, 30}) {
+            const ListRequest r = requestOf(all, count, type);
+            int passing = 0;
+            for (int k = 0; k < r.n(); ++k)
+                passing += IsTypeMatch(r.draw(k).number, type) ? 1 : 0;
+            for (const Shape& s : shapes) {
+                ASSERT_TRUE(lists().has(s.index)) << s.index;
+                const YiLouRows rows = lists().build(s.index, r);
+                ASSERT_EQ(int(rows.size()), s.rows) << s.index;
+                EXPECT_EQ(rows.front().cells[0], QString::fromUtf8(s.first)) << s.index;
+                EXPECT_EQ(rows.back().cells[0], QString::fromUtf8(s.last)) << s.index;
+                if (s.groups == 0)
+                    continue;
+                int total = 0;
+                for (const YiLouRow& row : rows)
+                    total += row.cells[1].toInt();
+                EXPECT_EQ(total, s.groups * passing) << "list " << s.index << " type " << type << " period " << count;
+            }
         }
-    }
     // The 组六 groups of three, four and nine digits: C(3,3), C(4,3), C(9,3) numbers each.
     const ListRequest zu6 = requestOf(all, 0, 1);
     EXPECT_EQ(lists().build(29, zu6).front().cells[1], "6");
@@ -393,8 +409,7 @@ TEST(StructureLists, EarlierDrawsAtTheStartOfTheTableAndOfThePeriod)
     EXPECT_EQ(hitsOf(amp, "个位振幅7"), 1);
     EXPECT_EQ(hitsOf(amp, "百位振幅4"), 1); // 507 -> 128
     // The last draw alone: 448 -> 482.
-    EXPECT_EQ(hitLabels(lists().build(26, requestOf(d, 1))),
-              (QStringList{"百位振幅0", "十位振幅4", "个位振幅6"}));
+    EXPECT_EQ(hitLabels(lists().build(26, requestOf(d, 1))), (QStringList{"百位振幅0", "十位振幅4", "个位振幅6"}));
 
     // 复隔中: first record "0复0隔3中", second without a 隔 set, last one from before the period.
     const YiLouRows box = lists().build(36, requestOf(d));
@@ -423,15 +438,15 @@ TEST(StructureLists, RoadsOfASmallTable)
     // Sums 12 (合值 2), 22 (合值 2), 0, 27 (合值 7), 6.
     const Draws d = drawsOf({"390", "589", "000", "999", "123"});
     const YiLouRows sumRoad = lists().build(40, requestOf(d));
-    EXPECT_EQ(sumRoad[0].cells[1], "4");   // 390, 000, 999, 123
-    EXPECT_EQ(sumRoad[1].cells[1], "1");   // 589
+    EXPECT_EQ(sumRoad[0].cells[1], "4"); // 390, 000, 999, 123
+    EXPECT_EQ(sumRoad[1].cells[1], "1"); // 589
     EXPECT_EQ(sumRoad[1].cells[6], "3");
     EXPECT_EQ(sumRoad[2].cells[1], "0");
     EXPECT_EQ(sumRoad[2].cells[6], "5");
     const YiLouRows heRoad = lists().build(42, requestOf(d));
-    EXPECT_EQ(heRoad[0].cells[1], "2");   // 000, 123
-    EXPECT_EQ(heRoad[1].cells[1], "1");   // 999 (合值 7)
-    EXPECT_EQ(heRoad[2].cells[1], "2");   // 390, 589
+    EXPECT_EQ(heRoad[0].cells[1], "2"); // 000, 123
+    EXPECT_EQ(heRoad[1].cells[1], "1"); // 999 (合值 7)
+    EXPECT_EQ(heRoad[2].cells[1], "2"); // 390, 589
     EXPECT_EQ(heRoad[2].cells[5], "0");
     EXPECT_EQ(heRoad[2].cells[6], "3");
     // Under 豹子 only 和值0路 has hits in list 40, while 合值 reaches all rows.
