@@ -59,18 +59,40 @@ ListBuilder digitGroupList(int index)
         static const std::vector<std::int16_t> pool{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
         ListCombinations(10, k, pool, column, 0, 1);
 
-        // Each draw's digits, once; a position without a digit never lies in a group.
+        YiLouRows rows;
+        rows.reserve(std::size_t(column.rows() - 1));
         const int n = req.n();
         const int positions = std::max(req.noNum, 0);
+        if (positions == 3 && k >= 3) {
+            // All three positions in the group: the draw's digits, as a set,
+            // lie inside it. A draw that fails the filter or holds a
+            // character that is not a digit gets bit 10, which no group has.
+            std::vector<std::uint16_t> digitSet(static_cast<std::size_t>(n));
+            for (int d = 0; d < n; ++d) {
+                const std::uint16_t set = DigitMask(req.draw(d).number.left(3));
+                const bool valid = PositionsInGroup(req.draw(d).number, 3, 0x3FF) == 3;
+                digitSet[std::size_t(d)] = e.typeMatches(d) && valid ? set : std::uint16_t(1u << 10);
+            }
+            std::vector<int> hits;
+            hits.reserve(std::size_t(n));
+            for (int r = 1; r < column.rows(); ++r) {
+                const std::uint16_t outside = std::uint16_t(~DigitMask(column.texts.at(r)) & 0x7FF);
+                hits.clear();
+                for (int d = 0; d < n; ++d)
+                    if ((digitSet[std::size_t(d)] & outside) == 0)
+                        hits.push_back(d);
+                rows.push_back(e.rowFromHits(column.texts.at(r), hits));
+            }
+            return rows;
+        }
+
+        // Each draw's digits, once; a position without a digit never lies in a group.
         std::vector<std::uint8_t> digits(std::size_t(n) * std::size_t(positions));
         for (int d = 0; d < n; ++d)
             for (int p = 0; p < positions; ++p) {
                 const int v = digitAt(req.draw(d).number, p);
                 digits[std::size_t(d) * std::size_t(positions) + std::size_t(p)] = std::uint8_t(v < 0 ? 10 : v);
             }
-
-        YiLouRows rows;
-        rows.reserve(std::size_t(column.rows() - 1));
         for (int r = 1; r < column.rows(); ++r) {
             const QString& label = column.texts.at(r);
             const unsigned group = DigitMask(label);

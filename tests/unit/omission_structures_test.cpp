@@ -521,3 +521,26 @@ TEST(StructureLists, NationalHistoryGroup6OmissionsMatchThePublishedTable)
     }
     EXPECT_EQ(checked, 912);
 }
+
+// Each group row counts exactly the draws that have enough positions in it,
+// malformed numbers included, under every number type.
+TEST(StructureLists, GroupRowsCountTheDrawsWithEnoughPositionsInTheGroup)
+{
+    Draws d = everyNumber();
+    for (const char* odd : {"12", "1x1", "", "0123"})
+        d.push_back(Draw{2009001 + int(d.size()), QString::fromLatin1(odd), {}, {}, {}});
+    for (int type = 0; type < 4; ++type) {
+        const ListRequest r = requestOf(d, 0, type);
+        for (int index = 27; index <= 35; ++index) {
+            const int k = index - 26;
+            for (const YiLouRow& row : lists().build(index, r)) {
+                const std::uint16_t group = DigitMask(row.cells[0]);
+                int expected = 0;
+                for (const Draw& draw : d)
+                    expected +=
+                        IsTypeMatch(draw.number, type) && GroupCountHits(PositionsInGroup(draw.number, 3, group), k);
+                ASSERT_EQ(row.cells[1].toInt(), expected) << index << " " << qPrintable(row.cells[0]) << " " << type;
+            }
+        }
+    }
+}
