@@ -14,6 +14,7 @@
 // Analysis tables
 
 // Omission lists
+#include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
 
@@ -60,6 +61,7 @@ void registerAllWindows()
     // Analysis tables
 
     // Omission lists
+    reg.registerChild(QStringLiteral("frmYiLouList"), [] { return new frmYiLouList; });
 
     // Omission selection and follow
 
