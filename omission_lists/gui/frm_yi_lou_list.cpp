@@ -1,8 +1,8 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 #include "app/core/globals.h"
-#include "app/gui/flex_grid.h"
 #include "app/gui/digit_key_filter.h"
+#include "app/gui/flex_grid.h"
 #include "app/gui/frm_preview.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/grid_export_file.h"
