@@ -17,6 +17,8 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
 
 // Charts
 
@@ -64,6 +66,8 @@ void registerAllWindows()
     reg.registerChild(QStringLiteral("frmYiLouList"), [] { return new frmYiLouList; });
 
     // Omission selection and follow
+    reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
+    reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
 
     // Charts
 }

@@ -409,11 +409,11 @@ void frmWheel::cmdSelectNo_Click()
     setCounts(betlist::countsAfter(betlist::Writer::Generation, counts(), int(bets.size())));
 }
 
-void frmWheel::writeBetList(const QStringList& bets)
+void frmWheel::writeBetList(const QStringList& bets, int arraySize)
 {
     if (BusyGuard::isBusy())
         return;
-    showBets(bets, int(bets.size()) + 1);
+    showBets(bets, std::max(arraySize, int(bets.size()) + 1));
     setCounts(betlist::countsAfter(betlist::Writer::PickingWindow, counts(), int(bets.size())));
 }
 
