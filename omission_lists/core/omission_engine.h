@@ -28,12 +28,12 @@ namespace omission {
 
 // Record positions of the analysed draws in the play's table, counted from 1
 // (the earliest draw). count() is 0 for a play without draws.
-struct Period
+struct ListPeriod
 {
     int first = 1;
     int last = 0;
     int count() const { return last >= first ? last - first + 1 : 0; }
-    friend bool operator==(const Period&, const Period&) = default;
+    friend bool operator==(const ListPeriod&, const ListPeriod&) = default;
 };
 
 // What the period box's text asks for.
@@ -41,7 +41,7 @@ struct PeriodChoice
 {
     bool empty = false;   // blank text: "分析期数不能为空！", nothing is built
     bool showAll = false; // the box is to read "全部" (not a number, too large, or below 1)
-    Period bounds;        // meaningful unless empty
+    ListPeriod bounds;    // meaningful unless empty
 };
 
 // The period of the box's text over a table of drawCount draws: "全部" or
@@ -56,7 +56,7 @@ bool IsTypeMatch(const QString& number, int typeIndex);
 struct ListRequest
 {
     const Draws* draws = nullptr; // the play's whole table in issue order
-    Period period;                // analysed record positions
+    ListPeriod period;            // analysed record positions
     int typeIndex = 0;            // opType
     int noNum = 3;                // gNoNum: digit positions of a drawn number
     std::array<QString, 3> choosers{QStringLiteral("大小"), QStringLiteral("奇偶"), QStringLiteral("奇偶")}; // cboYL
@@ -78,6 +78,66 @@ inline int digitAt(const QString& number, int pos)
     const char16_t c = number.at(pos).unicode();
     return (c >= u'0' && c <= u'9') ? int(c - u'0') : -1;
 }
+
+// The class value text of a draw (a pattern such as "2奇1偶" or "大小中"),
+// kept without allocating. A text longer than the capacity equals nothing:
+// no row label is that long.
+class ClassText
+{
+public:
+    static constexpr int kCapacity = 15;
+
+    ClassText() = default;
+    static ClassText fromString(const QString& s)
+    {
+        ClassText t;
+        for (QChar c : s)
+            t.append(c.unicode());
+        return t;
+    }
+
+    void append(char16_t c)
+    {
+        if (m_len < kCapacity)
+            m_c[m_len++] = c;
+        else
+            m_overflow = true;
+    }
+    void append(QChar c) { append(c.unicode()); }
+    // Decimal text of a whole number, without leading zeros.
+    void appendNumber(int v)
+    {
+        if (v < 0) {
+            append(u'-');
+            v = -v;
+        }
+        char16_t digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        while (n > 0)
+            append(digits[--n]);
+    }
+
+    QString toString() const { return QString(reinterpret_cast<const QChar*>(m_c.data()), m_len); }
+
+    friend bool operator==(const ClassText& a, const ClassText& b)
+    {
+        if (a.m_overflow || b.m_overflow || a.m_len != b.m_len)
+            return false;
+        for (int i = 0; i < a.m_len; ++i)
+            if (a.m_c[std::size_t(i)] != b.m_c[std::size_t(i)])
+                return false;
+        return true;
+    }
+
+private:
+    std::array<char16_t, kCapacity> m_c{};
+    std::uint8_t m_len = 0;
+    bool m_overflow = false;
+};
 
 // One category row of the grid: columns 0-9 and whether columns 0 and 7 are
 // red (due ratio above 1) rather than black.
@@ -121,6 +181,7 @@ public:
     // Rows for lists whose row counts the draws with a class value equal, as
     // text, to the row's label (trimmed of blanks); values[k] is DrawValues(k).
     YiLouRows fillLabelRows(const QStringList& labels, std::span<const QString> values) const;
+    YiLouRows fillLabelRows(const QStringList& labels, std::span<const ClassText> values) const;
 
 private:
     const ListRequest& m_req;
