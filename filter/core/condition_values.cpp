@@ -12,8 +12,7 @@ QChar digitChar(int v)
     return QChar(u'0' + v);
 }
 
-template <typename Pred>
-int sumWhere(Digits d, Pred keep)
+template <typename Pred> int sumWhere(Digits d, Pred keep)
 {
     int s = 0;
     for (int v : d)
@@ -59,91 +58,9 @@ int roadCount(Digits d, int road)
     return int(std::count_if(d.begin(), d.end(), [road](int v) { return v % 3 == road; }));
 }
 
-ClassTable roadClasses()
+int bigMiddleSmall(int digit)
 {
-    ClassTable t{};
-    for (int v = 0; v < 10; ++v)
-        t[v] = v % 3;
-    return t;
-}
-
-ClassTable bigMiddleSmallClasses()
-{
-    ClassTable t{};
-    for (int v = 0; v < 10; ++v)
-        t[v] = v >= 7 ? 0 : (v >= 3 ? 1 : 2);
-    return t;
-}
-
-ClassTable setClasses(const QString& first, const QString& second)
-{
-    ClassTable t{};
-    for (int v = 0; v < 10; ++v)
-        t[v] = first.contains(digitChar(v)) ? 0 : (second.contains(digitChar(v)) ? 1 : 2);
-    return t;
-}
-
-int classCount(Digits d, const ClassTable& t, int cls)
-{
-    return int(std::count_if(d.begin(), d.end(), [&](int v) { return v >= 0 && v <= 9 && t[v] == cls; }));
-}
-
-QString countCode(Digits d, const ClassTable& t)
-{
-    QString code;
-    for (int cls = 0; cls < 3; ++cls)
-        code += QString::number(classCount(d, t, cls));
-    return code;
-}
-
-QString classPattern(Digits d, const ClassTable& t, QStringView names)
-{
-    QString p;
-    for (int v : d)
-        p += names.at(t[std::clamp(v, 0, 9)]);
-    return p;
-}
-
-bool countCodeMatches(Digits d, const ClassTable& t, const QString& text)
-{
-    return text.contains(countCode(d, t));
-}
-
-bool classPatternMatches(Digits d, const ClassTable& t, QStringView names, QStringView letters, const QString& text)
-{
-    if (letters.isEmpty())
-        return text.contains(classPattern(d, t, names));
-    const QString upper = text.toUpper();
-    return upper.contains(classPattern(d, t, names)) || upper.contains(classPattern(d, t, letters));
-}
-
-int setCount(Digits d, const QString& set)
-{
-    return int(std::count_if(d.begin(), d.end(), [&](int v) { return set.contains(digitChar(v)); }));
-}
-
-QString setPattern(Digits d, const QString& set)
-{
-    QString p;
-    for (int v : d)
-        p += set.contains(digitChar(v)) ? u'1' : u'0';
-    return p;
-}
-
-bool tailPrimeHolds(Digits d, const QString& primeSet, int option)
-{
-    const bool prime = primeSet.contains(digitChar(sumTail(d)));
-    if (option == 0)
-        return prime;
-    if (option == 1)
-        return !prime;
-    return true;
-}
-
-bool tailClassHolds(Digits d, int option)
-{
-    const int h = sumTail(d);
-    return (h >= 7 && option == 0) || (h >= 3 && h <= 6 && option == 1) || (h <= 2 && option == 2);
+    return digit >= 7 ? 0 : (digit >= 3 ? 1 : 2);
 }
 
 int remainderSum(Digits d, int k)
@@ -154,32 +71,30 @@ int remainderSum(Digits d, int k)
     return s;
 }
 
-bool fixedDigitHolds(Digits d, const std::array<bool, 3>& positions, const QString& v)
+bool fixedDigitHolds(Digits d, unsigned positions, std::uint16_t valueDigits)
 {
-    bool any = false;
-    for (int p = 0; p < 3; ++p) {
-        if (!positions[p])
-            continue;
-        any = true;
-        if (p < int(d.size()) && v.contains(digitChar(d[p])))
+    if ((positions & 7u) == 0)
+        return true;
+    for (int p = 0; p < 3 && p < int(d.size()); ++p)
+        if (((positions >> p) & 1u) && ((valueDigits >> d[p]) & 1u))
             return true;
-    }
-    return !any;
+    return false;
 }
 
-bool fixedPairHolds(Digits d, const std::array<bool, 3>& pairs, const QString& v)
+bool fixedPairHolds(Digits d, unsigned pairs, const QString& v)
 {
     static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    bool any = false;
+    if ((pairs & 7u) == 0)
+        return true;
     for (int i = 0; i < 3; ++i) {
-        if (!pairs[i])
-            continue;
-        any = true;
         const auto [a, b] = kPairs[i];
-        if (b < int(d.size()) && v.contains(QString(digitChar(d[a])) + digitChar(d[b])))
+        if (!((pairs >> i) & 1u) || b >= int(d.size()))
+            continue;
+        const QChar pair[2] = {digitChar(d[a]), digitChar(d[b])};
+        if (v.contains(QStringView(pair, 2)))
             return true;
     }
-    return !any;
+    return false;
 }
 
 int positionSumOrDifference(Digits d, int row)
@@ -202,7 +117,7 @@ int reversePositionProductSum(Digits d)
 std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count)
 {
     std::array<int, 3> l{};
-    if (count > 3 || latest.size() < count)
+    if (count < 0 || count > 3 || latest.size() < count)
         return std::nullopt;
     for (int p = 0; p < count; ++p) {
         const QChar c = latest.at(p);

@@ -89,15 +89,16 @@ int sameDigitCount(Digits d)
     return most > 1 ? most : 0;
 }
 
-QString betKey(Digits d)
+Key betKey(Digits d)
 {
-    QString key;
+    Key k;
     for (int v : d)
-        key += QChar(u'0' + v);
-    return key;
+        if (k.n < 3)
+            k.c[std::size_t(k.n++)] = QChar(u'0' + v);
+    return k;
 }
 
-int historyCount(const QString& key, const QString& history)
+int historyCount(QStringView key, const QString& history)
 {
     if (key.isEmpty())
         return 0;
@@ -150,12 +151,12 @@ int positionDifference(Digits d, int row)
     return d[kPairs[row][0]] - d[kPairs[row][1]];
 }
 
-bool intersectionKeeps(const QString& key, const QString& keepList)
+bool intersectionKeeps(QStringView key, const QString& keepList)
 {
     return keepList.contains(key);
 }
 
-bool intersectionRemoves(const QString& key, const QString& removeList)
+bool intersectionRemoves(QStringView key, const QString& removeList)
 {
     return removeList.contains(key);
 }

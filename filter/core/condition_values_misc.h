@@ -6,6 +6,7 @@
 #include "filter/core/condition_values.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -29,11 +30,18 @@ int gapCount(Digits d);
 // 0 when all digits differ, else the size of the group of equal digits.
 int sameDigitCount(Digits d);
 
-// The digits written one after the other (in the order given).
-QString betKey(Digits d);
+// The digits as characters one after the other, in the order given; searched
+// in texts without building a string for every bet.
+struct Key
+{
+    std::array<QChar, 3> c{};
+    int n = 0;
+    QStringView view() const { return QStringView(c.data(), n); }
+};
+Key betKey(Digits d);
 // Occurrences of the key, left to right without overlap; an empty history
 // has none.
-int historyCount(const QString& key, const QString& history);
+int historyCount(QStringView key, const QString& history);
 bool historyHolds(int count, double lower, double upper);
 
 // "大小比较": the operator box texts ">", ">=", "=", "<", "<=".
@@ -51,7 +59,7 @@ bool relationHolds(int difference, Relation r);
 int positionDifference(Digits d, int row);
 
 // 交集: the key is searched as plain text, separators are not looked at.
-bool intersectionKeeps(const QString& key, const QString& keepList);
-bool intersectionRemoves(const QString& key, const QString& removeList);
+bool intersectionKeeps(QStringView key, const QString& keepList);
+bool intersectionRemoves(QStringView key, const QString& removeList);
 
 } // namespace cond

@@ -53,6 +53,12 @@ TEST(ConditionValues, ValuesOfTheBet)
         {"小数和", smallSum, "224", 8},
         {"大数和", bigSum, "595", 19},
         {"大数和 5 is big", bigSum, "500", 5},
+        {"大中小 3-6",
+         [](Digits d) { return bigMiddleSmall(d[0]) * 100 + bigMiddleSmall(d[1]) * 10 + bigMiddleSmall(d[2]); }, "236",
+         211},
+        {"大中小 7-9",
+         [](Digits d) { return bigMiddleSmall(d[0]) * 100 + bigMiddleSmall(d[1]) * 10 + bigMiddleSmall(d[2]); }, "679",
+         100},
         {"0路个数", [](Digits d) { return roadCount(d, 0); }, "369", 3},
         {"0路个数 000", [](Digits d) { return roadCount(d, 0); }, "000", 3},
         {"2路个数", [](Digits d) { return roadCount(d, 2); }, "258", 3},
@@ -96,12 +102,8 @@ TEST(ConditionValues, ValuesOfTheBet)
     }
 
     const std::vector<ValueCase> sortedCases = {
-        {"最大号码", largestDigit, "309", 9},
-        {"最小号码", smallestDigit, "309", 0},
-        {"跨度", digitSpan, "909", 9},
-        {"AC值 111", acValue, "111", 1},
-        {"AC值 123", acValue, "123", 2},
-        {"AC值 124", acValue, "124", 3},
+        {"最大号码", largestDigit, "309", 9}, {"最小号码", smallestDigit, "309", 0}, {"跨度", digitSpan, "909", 9},
+        {"AC值 111", acValue, "111", 1},      {"AC值 123", acValue, "123", 2},       {"AC值 124", acValue, "124", 3},
         {"AC值 909", acValue, "909", 2},
     };
     for (const ValueCase& c : sortedCases) {
@@ -110,104 +112,21 @@ TEST(ConditionValues, ValuesOfTheBet)
     }
 }
 
-TEST(ConditionValues, CountCodesAndClassPatterns)
-{
-    const ClassTable roads = roadClasses();
-    const ClassTable dzx = bigMiddleSmallClasses();
-    // 大中小 boundaries: 0-2 small, 3-6 middle, 7-9 big.
-    EXPECT_EQ(classPattern(bet("236"), dzx, u"大中小"), QStringLiteral("小中中"));
-    EXPECT_EQ(classPattern(bet("679"), dzx, u"DZX"), QStringLiteral("ZDD"));
-    EXPECT_EQ(countCode(bet("789"), dzx), QStringLiteral("300"));
-    EXPECT_EQ(countCode(bet("012"), dzx), QStringLiteral("003"));
-    EXPECT_EQ(countCode(bet("780"), dzx), QStringLiteral("201"));
-    EXPECT_EQ(countCode(bet("147"), roads), QStringLiteral("030"));
-    EXPECT_EQ(classPattern(bet("258"), roads, u"012"), QStringLiteral("222"));
-    EXPECT_EQ(classPattern(bet("012"), roads, u"012"), QStringLiteral("012"));
-
-    EXPECT_TRUE(countCodeMatches(bet("369"), roads, QStringLiteral("300,210")));
-    EXPECT_FALSE(countCodeMatches(bet("147"), roads, QStringLiteral("300,210")));
-    EXPECT_FALSE(countCodeMatches(bet("147"), roads, QStringLiteral("300")));
-
-    // 单选大中小 searches both forms in the upper-cased text.
-    for (const char* text : {"大小大", "中中中,DXD", "dxd"})
-        EXPECT_TRUE(classPatternMatches(bet("907"), dzx, u"大中小", u"DZX", QString::fromUtf8(text))) << text;
-    EXPECT_FALSE(classPatternMatches(bet("907"), dzx, u"大中小", u"DZX", QStringLiteral("DXX")));
-    // 单选012 is searched as digits only.
-    EXPECT_TRUE(classPatternMatches(bet("258"), roads, u"012", {}, QStringLiteral("000,222")));
-    EXPECT_FALSE(classPatternMatches(bet("258"), roads, u"012", {}, QStringLiteral("221")));
-}
-
-TEST(ConditionValues, DigitSetClasses)
-{
-    // 热温冷: the first box wins over the second; the third box plays no part.
-    const ClassTable hot = setClasses(QStringLiteral("27"), QStringLiteral("5"));
-    EXPECT_EQ(countCode(bet("257"), hot), QStringLiteral("210"));
-    EXPECT_EQ(countCode(bet("250"), hot), QStringLiteral("111"));
-    EXPECT_EQ(countCode(bet("368"), hot), QStringLiteral("003"));
-    EXPECT_EQ(countCode(bet("255"), setClasses(QStringLiteral("25"), QStringLiteral("5"))), QStringLiteral("300"));
-    EXPECT_TRUE(classPatternMatches(bet("257"), hot, u"热温冷", u"RWL", QStringLiteral("热温热")));
-    EXPECT_TRUE(classPatternMatches(bet("257"), hot, u"热温冷", u"RWL", QStringLiteral("rwr")));
-
-    const ClassTable lin = setClasses(QStringLiteral("04"), QStringLiteral("5678"));
-    EXPECT_EQ(countCode(bet("045"), lin), QStringLiteral("210"));
-    EXPECT_EQ(classPattern(bet("045"), lin, u"LGC"), QStringLiteral("LLG"));
-    EXPECT_EQ(classPattern(bet("123"), lin, u"邻孤传"), QStringLiteral("传传传"));
-
-    const ClassTable fu = setClasses(QStringLiteral("358"), QStringLiteral("27"));
-    EXPECT_EQ(countCode(bet("352"), fu), QStringLiteral("210"));
-    EXPECT_EQ(countCode(bet("369"), fu), QStringLiteral("102"));
-    EXPECT_EQ(countCode(bet("014"), fu), QStringLiteral("003"));
-    EXPECT_TRUE(classPatternMatches(bet("352"), fu, u"复隔中", u"FGZ", QStringLiteral("ffg")));
-
-    // Counting tests each box on its own, every position counted.
-    EXPECT_EQ(setCount(bet("272"), QStringLiteral("27")), 3);
-    EXPECT_EQ(setCount(bet("135"), QStringLiteral("27")), 0);
-    EXPECT_EQ(setCount(bet("112"), QStringLiteral("15")), 2);
-    EXPECT_EQ(setCount(bet("112"), QString()), 0);
-    // A digit row "07": 017 and 170 count 2, 707 counts 3.
-    EXPECT_EQ(setCount(bet("707"), QStringLiteral("07")), 3);
-}
-
-TEST(ConditionValues, PrimeSetAndTailOptions)
-{
-    const QString primes = QStringLiteral("12357");
-    EXPECT_EQ(setCount(bet("123"), primes), 3);
-    EXPECT_EQ(setCount(bet("468"), primes), 0);
-    EXPECT_EQ(setCount(bet("123"), QStringLiteral("2357")), 2);
-    EXPECT_EQ(setCount(bet("123"), QString()), 0);
-    EXPECT_EQ(setPattern(bet("145"), primes), QStringLiteral("101"));
-    EXPECT_EQ(setPattern(bet("154"), primes), QStringLiteral("110"));
-
-    EXPECT_TRUE(tailPrimeHolds(bet("346"), primes, 0));
-    EXPECT_FALSE(tailPrimeHolds(bet("347"), primes, 0));
-    EXPECT_FALSE(tailPrimeHolds(bet("346"), primes, 1));
-    EXPECT_TRUE(tailPrimeHolds(bet("347"), primes, 1));
-    EXPECT_TRUE(tailPrimeHolds(bet("347"), primes, -1));
-    EXPECT_FALSE(tailPrimeHolds(bet("346"), QString(), 0)); // an empty set: every digit composite
-
-    EXPECT_TRUE(tailClassHolds(bet("555"), 1));
-    EXPECT_FALSE(tailClassHolds(bet("559"), 1));
-    EXPECT_TRUE(tailClassHolds(bet("667"), 0));
-    EXPECT_TRUE(tailClassHolds(bet("011"), 2)); // tail 2: small
-    EXPECT_TRUE(tailClassHolds(bet("012"), 1)); // tail 3: middle
-    EXPECT_FALSE(tailClassHolds(bet("555"), -1));
-}
-
 TEST(ConditionValues, FixedDigitsAndPairs)
 {
-    const QString v = QStringLiteral("5");
-    EXPECT_TRUE(fixedDigitHolds(bet("123"), {false, false, false}, v));
-    EXPECT_TRUE(fixedDigitHolds(bet("150"), {false, true, false}, v));
-    EXPECT_FALSE(fixedDigitHolds(bet("505"), {false, true, false}, v));
+    const std::uint16_t five = 1u << 5;
+    EXPECT_TRUE(fixedDigitHolds(bet("123"), 0, five));
+    EXPECT_TRUE(fixedDigitHolds(bet("150"), 0b010, five));
+    EXPECT_FALSE(fixedDigitHolds(bet("505"), 0b010, five));
     for (const char* b : {"505", "512", "125"})
-        EXPECT_TRUE(fixedDigitHolds(bet(b), {true, false, true}, v)) << b;
-    EXPECT_FALSE(fixedDigitHolds(bet("151"), {true, false, true}, v));
-    EXPECT_TRUE(fixedDigitHolds(bet("812"), {true, false, false}, QStringLiteral("1,8")));
+        EXPECT_TRUE(fixedDigitHolds(bet(b), 0b101, five)) << b;
+    EXPECT_FALSE(fixedDigitHolds(bet("151"), 0b101, five));
 
-    EXPECT_TRUE(fixedPairHolds(bet("351"), {true, false, false}, QStringLiteral("35")));
-    EXPECT_FALSE(fixedPairHolds(bet("531"), {true, false, false}, QStringLiteral("35")));
-    EXPECT_TRUE(fixedPairHolds(bet("359"), {false, true, true}, QStringLiteral("59")));
-    EXPECT_TRUE(fixedPairHolds(bet("531"), {false, false, false}, QStringLiteral("35")));
+    EXPECT_TRUE(fixedPairHolds(bet("351"), 0b001, QStringLiteral("35")));
+    EXPECT_FALSE(fixedPairHolds(bet("531"), 0b001, QStringLiteral("35")));
+    EXPECT_TRUE(fixedPairHolds(bet("359"), 0b110, QStringLiteral("59")));
+    EXPECT_FALSE(fixedPairHolds(bet("359"), 0b011, QStringLiteral("59")));
+    EXPECT_TRUE(fixedPairHolds(bet("531"), 0, QStringLiteral("35")));
 }
 
 TEST(ConditionValues, LatestDraw)
@@ -232,10 +151,10 @@ TEST(ConditionValues, GroupSixType)
 TEST(ConditionValues, HistoryCount)
 {
     const QString dx = QStringLiteral("358,123,553,123,");
-    EXPECT_EQ(historyCount(QStringLiteral("123"), dx), 2);
-    EXPECT_EQ(historyCount(QStringLiteral("321"), dx), 0);
-    EXPECT_EQ(historyCount(QStringLiteral("123"), QString()), 0);
-    EXPECT_EQ(historyCount(QStringLiteral("111"), QStringLiteral("1111,")), 1); // no overlap
+    EXPECT_EQ(historyCount(u"123", dx), 2);
+    EXPECT_EQ(historyCount(u"321", dx), 0);
+    EXPECT_EQ(historyCount(u"123", QString()), 0);
+    EXPECT_EQ(historyCount(u"111", QStringLiteral("1111,")), 1); // no overlap
     EXPECT_TRUE(historyHolds(0, 0, 0));
     EXPECT_FALSE(historyHolds(1, 0, 0));
     EXPECT_TRUE(historyHolds(1, 0.5, 1.5));
@@ -264,11 +183,11 @@ TEST(ConditionValues, Comparisons)
 TEST(ConditionValues, IntersectionBySubstring)
 {
     const QString keep = QStringLiteral("1234");
-    EXPECT_TRUE(intersectionKeeps(betKey(bet("123")), keep));
-    EXPECT_TRUE(intersectionKeeps(betKey(bet("234")), keep));
-    EXPECT_FALSE(intersectionKeeps(betKey(bet("124")), keep));
-    EXPECT_FALSE(intersectionKeeps(betKey(bet("123")), QStringLiteral(",,,")));
-    EXPECT_TRUE(intersectionRemoves(betKey(bet("302")), QStringLiteral("111,302,")));
-    EXPECT_FALSE(intersectionRemoves(betKey(bet("203")), QStringLiteral("111,302,")));
-    EXPECT_EQ(betKey(sortedBet("302")), QStringLiteral("023"));
+    EXPECT_TRUE(intersectionKeeps(betKey(bet("123")).view(), keep));
+    EXPECT_TRUE(intersectionKeeps(betKey(bet("234")).view(), keep));
+    EXPECT_FALSE(intersectionKeeps(betKey(bet("124")).view(), keep));
+    EXPECT_FALSE(intersectionKeeps(betKey(bet("123")).view(), QStringLiteral(",,,")));
+    EXPECT_TRUE(intersectionRemoves(betKey(bet("302")).view(), QStringLiteral("111,302,")));
+    EXPECT_FALSE(intersectionRemoves(betKey(bet("203")).view(), QStringLiteral("111,302,")));
+    EXPECT_EQ(betKey(sortedBet("302")).view(), QStringLiteral("023"));
 }
