@@ -1,7 +1,9 @@
 #include "selection/gui/frm_wheel.h"
+#include "selection/gui/frm_wheel_busy_work.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/hourglass.h"
@@ -14,7 +16,7 @@
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/wheel_actions.h"
-#include "selection/gui/wheel_filter_page.h"
+#include "filter/gui/filter_pages.h"
 #include "selection/gui/wheel_widgets.h"
 #include "store/core/draw_database.h"
 
@@ -39,17 +41,6 @@
 using namespace wheel;
 
 namespace {
-// Keys a digit-only box takes: digits and Backspace. Keys without a character
-// (arrows, Delete, Home) are not typing and pass, and Tab moves the focus on.
-bool refusedKey(const QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-        return false;
-    const QString t = e->text();
-    if (t.isEmpty())
-        return false;
-    return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
-}
 // A closed preset list still shows the longest preset name whole
 // ("大中数(大中小)") when the window is at its smallest.
 void fitToPresetNames(QComboBox* box)
@@ -63,32 +54,6 @@ void fitToPresetNames(QComboBox* box)
     box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
 }
 } // namespace
-
-// Long bet-list work: holds the busy guard and disables the bottom row's
-// buttons, so no other bet-list operation starts while the work yields.
-class frmWheel::BusyWork
-{
-public:
-    explicit BusyWork(frmWheel& w)
-    {
-        for (XpCmdButton* b : w.m_betListButtons) {
-            m_states.emplace_back(b, b->isEnabled());
-            b->setEnabled(false);
-        }
-    }
-    ~BusyWork()
-    {
-        for (auto& [b, on] : m_states)
-            if (b)
-                b->setEnabled(on);
-    }
-    BusyWork(const BusyWork&) = delete;
-    BusyWork& operator=(const BusyWork&) = delete;
-
-private:
-    BusyGuard m_guard;
-    std::vector<std::pair<QPointer<XpCmdButton>, bool>> m_states;
-};
 
 frmWheel* frmWheel::instance()
 {
@@ -150,8 +115,6 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
 frmWheel::~frmWheel()
 {
     c_txtItem->removeEventFilter(this);
-    if (cboLS->lineEdit())
-        cboLS->lineEdit()->removeEventFilter(this);
     if (betListHost() == this)
         setBetListHost(nullptr);
 }
@@ -240,11 +203,12 @@ void frmWheel::buildButtonRow()
     button(cmdVerify, "cmdVerify", "兑  奖");
     button(cmdPrint, "cmdPrint", "打 印");
     button(cmdClose, "cmdClose", "关 闭");
-    // The filter engine's buttons wait for the filter run.
-    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter, cmdFilter})
+    // The template buttons and clearing wait for the filter templates.
+    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter})
         b->setEnabled(false);
 
     connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmWheel::cmdFilter_Click);
     connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
     connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
     connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
@@ -349,7 +313,7 @@ bool frmWheel::eventFilter(QObject* watched, QEvent* event)
                     forecastIssueChanged();
                 return true;
             }
-            return refusedKey(key);
+            return digitkeys::isRefused(key);
         }
         if (event->type() == QEvent::FocusOut) {
             // Leaving the box for another control counts; its own context menu
@@ -358,11 +322,6 @@ bool frmWheel::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 forecastIssueChanged();
         }
-    } else if (cboLS && watched == cboLS->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            return true;
-        return refusedKey(key);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -426,11 +385,11 @@ void frmWheel::cmdSelectNo_Click()
     setCounts(betlist::countsAfter(betlist::Writer::Generation, counts(), int(bets.size())));
 }
 
-void frmWheel::writeBetList(const QStringList& bets)
+void frmWheel::writeBetList(const QStringList& bets, int arraySize)
 {
     if (BusyGuard::isBusy())
         return;
-    showBets(bets, int(bets.size()) + 1);
+    showBets(bets, std::max(arraySize, int(bets.size()) + 1));
     setCounts(betlist::countsAfter(betlist::Writer::PickingWindow, counts(), int(bets.size())));
 }
 
@@ -538,50 +497,6 @@ void frmWheel::DelTag()
 void frmWheel::UnDelFilterTag()
 {
     markOperation(MarkOperation::KeepMarked);
-}
-
-void frmWheel::markOperation(MarkOperation op)
-{
-    if (BusyGuard::isBusy())
-        return;
-    if (ms3->rows() <= 1) {
-        MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
-                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
-        return;
-    }
-    const bool keepMarked = op == MarkOperation::KeepMarked;
-    const QString question =
-        keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)") : QStringLiteral("确认删除全部过滤标记吗?");
-    if (MessageBox::show(this, QStringLiteral("系统提示"), question, MessageBox::Icon::Question,
-                         MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok)
-        return;
-    const betlist::Counts before = counts();
-    if (!betlist::markOperationApplies(before, ms3->rows()))
-        return;
-
-    BusyWork work(*this);
-    if (keepMarked)
-        gCancel = false;
-    // The bar only shows that work runs; it never advances and Cancel does not stop it.
-    gProgress = betlist::countValue(before.result) + 1;
-    frmWait::showWait(this);
-    QCoreApplication::processEvents();
-    ms3->setRedraw(false);
-    ms3->setCol(0);
-    using Order = FlexGrid::SortOrder;
-    // Marked serials ("×3") sort as 0: last when descending, first when ascending.
-    ms3->sortRows(1, ms3->rows() - 1, 0, 0, keepMarked ? Order::NumericAscending : Order::NumericDescending);
-    const int keep = betlist::countValue(keepMarked ? before.filtered : before.result) + 1;
-    // Never more rows than there are: a cut only removes bets.
-    ms3->setRows(std::min(keep, ms3->rows()));
-    const int remaining = ms3->rows() - 1;
-    if (remaining > 1)
-        ms3->sortRows(1, remaining, 0, 0, keepMarked ? Order::NumericDescending : Order::NumericAscending);
-    ReadGridData1();
-    frmWait::unloadWait();
-    // Counted before the refresh, which gives an emptied grid one blank row.
-    if (keepMarked)
-        setCounts(betlist::countsAfter(betlist::Writer::KeepMarked, before, remaining));
 }
 
 void frmWheel::gridRightPressed(const QPoint& globalPos)

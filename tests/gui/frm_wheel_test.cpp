@@ -9,7 +9,7 @@
 #include "grid_rows.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_filter_page.h"
+#include "filter/gui/filter_pages.h"
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(w.ms3->textMatrix(0, 1), QStringLiteral("号码  "));
         QCOMPARE(w.ms3->rows(), 2);
         QCOMPARE(w.ms3->textMatrix(1, 1), QString());
-        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter, w.cmdFilter})
+        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter})
             QVERIFY(!b->isEnabled());
+        QVERIFY(w.cmdFilter->isEnabled());
         QVERIFY(w.cmdSelectNo->isEnabled());
         QCOMPARE(w.cmdSelectNo->text(), QStringLiteral("投  注"));
         // The controls sit in the frames their page holds.
@@ -186,13 +187,49 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("12"));
         QCOMPARE(box->maxLength(), 7);
 
-        // The history period takes digits and Backspace only.
+    }
+
+    void historyPeriodTakesDigitsOnly()
+    {
+        frmWheel w;
+        w.resize(1280, 800);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* p = w.cboLS->parentWidget(); p; p = p->parentWidget())
+            if (w.SSTab2->indexOf(p) >= 0)
+                w.SSTab2->setCurrentWidget(p);
+        QVERIFY(w.cboLS->isVisible());
+
+        // Keys go where the platform sends them: to the focused widget after a
+        // click into the box, which for an editable combo box is the box itself.
+        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
         QLineEdit* period = w.cboLS->lineEdit();
         period->clear();
-        QTest::keyClicks(period, QStringLiteral("3a -0"));
+        QTest::keyClicks(focused, QStringLiteral("3a-.0"));
         QCOMPARE(period->text(), QStringLiteral("30"));
-        QTest::keyClick(period, Qt::Key_Backspace);
+        QTest::keyClick(focused, Qt::Key_Backspace);
         QCOMPARE(period->text(), QStringLiteral("3"));
+        QTest::keyClick(focused, Qt::Key_Enter);
+        QCOMPARE(period->text(), QStringLiteral("3"));
+
+        // Pasted text adds digits only.
+        period->setCursorPosition(1);
+        period->insert(QStringLiteral("x5"));
+        QCOMPARE(period->text(), QStringLiteral("3"));
+        period->insert(QStringLiteral("5"));
+        QCOMPARE(period->text(), QStringLiteral("35"));
+
+        // The list's own entry is still there to choose, and typing after it.
+        w.cboLS->setCurrentIndex(0);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        w.cboLS->setCurrentIndex(10);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("100"));
+        w.cboLS->setCurrentIndex(0);
+        QTest::keyClicks(focused, QStringLiteral("a"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
     }
 
     void candidateBoxesPresetsAndClear()
@@ -271,7 +308,8 @@ private slots:
         QVERIFY(ran && busy && buttonsOff);
         QCOMPARE(w.ms3->rows(), 1001);
         QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
-        QVERIFY(!w.cmdFilter->isEnabled()); // restored to its own state
+        QVERIFY(!w.cmdOpenFilter->isEnabled()); // restored to its own state
+        QVERIFY(w.cmdFilter->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 

@@ -1,0 +1,147 @@
+#include "tables/core/analysis_engine.h"
+
+#include "app/core/runtime.h"
+#include "app/core/shared_routines.h"
+#include "tables/core/analysis_registry.h"
+
+#include <algorithm>
+
+namespace ana {
+
+AnalysisRegistry& AnalysisRegistry::instance()
+{
+    static AnalysisRegistry reg = [] {
+        AnalysisRegistry r;
+        registerAnalysisTypes(r);
+        return r;
+    }();
+    return reg;
+}
+
+void AnalysisRegistry::add(int type, AnalysisBuilder builder)
+{
+    if (type >= 0 && type < kTypes)
+        m_builders[std::size_t(type)] = std::move(builder);
+}
+
+bool AnalysisRegistry::has(int type) const
+{
+    return type >= 0 && type < kTypes && bool(m_builders[std::size_t(type)]);
+}
+
+AnalysisResult AnalysisRegistry::run(int type, const AnalysisInput& in) const
+{
+    if (!has(type))
+        return {};
+    // A stored number of another length or with other characters would be
+    // read past its text or as zeros: every analysis leaves such a draw out.
+    if (std::any_of(in.draws.begin(), in.draws.end(),
+                    [&in](const Draw& d) { return !rt::isDigits(d.number, in.noNum); })) {
+        AnalysisInput usable = in;
+        usable.draws = usableDraws(in.draws, in.noNum);
+        return m_builders[std::size_t(type)](usable);
+    }
+    return m_builders[std::size_t(type)](in);
+}
+
+Draws usableDraws(const Draws& draws, int noNum)
+{
+    Draws out;
+    out.reserve(draws.size());
+    for (const Draw& d : draws)
+        if (rt::isDigits(d.number, noNum))
+            out.push_back(d);
+    return out;
+}
+
+int RowStep::sum() const
+{
+    int s = 0;
+    for (int j = 0; j < noNum; ++j)
+        s += d[std::size_t(j)];
+    return s;
+}
+
+std::array<std::int16_t, 4> digitArray(const QString& number, int noNum)
+{
+    std::array<std::int16_t, 4> d{};
+    const int n = std::clamp(noNum, 0, 3);
+    for (int j = 0; j < n && j < number.size(); ++j) {
+        const QChar c = number.at(j);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d[std::size_t(j)] = std::int16_t(c.unicode() - '0');
+    }
+    return d;
+}
+
+QString boxNumber(const QString& number, int noNum)
+{
+    const int n = std::clamp(noNum, 0, 3);
+    std::array<std::int16_t, 4> d = digitArray(number, n);
+    SortNo(std::span(d.data(), std::size_t(n) + 1));
+    QString out;
+    out.reserve(n);
+    for (int j = 0; j < n; ++j)
+        out += QChar(u'0' + d[std::size_t(j)]);
+    return out;
+}
+
+DrawArrays LoadDrawArrays(const Draws& draws, int noNum)
+{
+    DrawArrays a;
+    a.DrawNumbers.reserve(draws.size() + 1);
+    a.DrawBoxNumbers.reserve(draws.size() + 1);
+    for (const Draw& dr : draws) {
+        a.DrawNumbers.push_back(dr.number);
+        a.DrawBoxNumbers.push_back(boxNumber(dr.number, noNum));
+    }
+    a.DrawNumbers.emplace_back();
+    a.DrawBoxNumbers.emplace_back();
+    return a;
+}
+
+AnalysisResult ShowAnalysis(const RowAnalysis& type, const AnalysisInput& in)
+{
+    AnalysisResult res;
+    AnalysisTable& t = res.table;
+    const int n = int(in.draws.size());
+    const int noNum = std::clamp(in.noNum, 0, 3);
+
+    // Reset: one row per draw under the base header.
+    t.format = kBaseHeader;
+    t.resize(n + 1, 2);
+
+    HeaderStep h{in, t, {}, {}, true, 2, 0};
+    std::optional<int> added = type.header ? type.header(h) : std::optional<int>(0);
+    if (!added) {
+        res.message = h.message;
+        res.focusControl = h.focusControl;
+        return res;
+    }
+    h.columns += *added;
+    t.setCols(h.columns);
+
+    for (int r = 1; r <= n; ++r) {
+        const Draw& dr = in.draws[std::size_t(r - 1)];
+        RowStep s{in, t, r, dr, noNum, h.param};
+        s.d = digitArray(dr.number, noNum);
+        if (h.issueAndNumber) {
+            t.setNumber(r, 0, dr.issue);
+            t.setText(r, 1, dr.number);
+        }
+        if (type.row)
+            type.row(s);
+        if (in.progress)
+            in.progress->yield();
+    }
+    if (type.post)
+        type.post(t);
+    return res;
+}
+
+AnalysisBuilder rowBuilder(RowAnalysis type)
+{
+    return [type](const AnalysisInput& in) { return ShowAnalysis(type, in); };
+}
+
+} // namespace ana

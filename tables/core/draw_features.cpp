@@ -1,0 +1,246 @@
+#include "tables/core/draw_features.h"
+
+#include "app/core/shared_routines.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ana {
+
+std::optional<std::vector<int>> digitsOf(const QString& number, int n)
+{
+    if (n <= 0 || number.size() != n)
+        return std::nullopt;
+    std::vector<int> d(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const QChar c = number.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        d[size_t(i)] = c.unicode() - '0';
+    }
+    return d;
+}
+
+std::vector<int> sortedDigits(DigitSpan d)
+{
+    // SortNo over the digits plus its spare element.
+    std::vector<int> s(d.begin(), d.end());
+    s.push_back(0);
+    SortNo(s);
+    s.pop_back();
+    return s;
+}
+
+namespace {
+
+ClassSplit split(DigitSpan d, const QStringList& letters, int (*classOf)(int))
+{
+    ClassSplit r;
+    const auto n = size_t(letters.size());
+    r.texts.assign(n, QString());
+    r.counts.assign(n, 0);
+    r.sums.assign(n, 0);
+    int total = 0;
+    for (int v : d) {
+        const auto k = size_t(classOf(v));
+        r.pattern += letters.at(int(k));
+        r.texts[k] += QString::number(v) + QLatin1Char(' ');
+        ++r.counts[k];
+        r.sums[k] += v;
+        total += v;
+    }
+    QStringList parts;
+    for (int c : r.counts)
+        parts << QString::number(c);
+    r.ratio = parts.join(QLatin1Char(':'));
+    r.tailClass = letters.at(classOf(total % 10));
+    return r;
+}
+
+} // namespace
+
+ClassSplit bigSmall(DigitSpan d)
+{
+    return split(d, {QStringLiteral("大"), QStringLiteral("小")}, [](int v) { return v > 4 ? 0 : 1; });
+}
+
+ClassSplit bigMiddleSmall(DigitSpan d)
+{
+    return split(d, {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")},
+                 [](int v) { return v > 6 ? 0 : (v < 3 ? 2 : 1); });
+}
+
+ClassSplit primeComposite(DigitSpan d)
+{
+    ClassSplit r =
+        split(d, {QStringLiteral("质"), QStringLiteral("合")}, [](int v) { return IsPrime(v) ? 0 : 1; });
+    r.tailClass.clear();
+    return r;
+}
+
+int acValue(DigitSpan d)
+{
+    const std::vector<int> s = sortedDigits(d);
+    std::vector<int> diffs;
+    for (int i = int(s.size()) - 1; i >= 1; --i)
+        for (int j = i - 1; j >= 0; --j) {
+            const int v = s[size_t(i)] - s[size_t(j)];
+            if (std::find(diffs.begin(), diffs.end(), v) == diffs.end())
+                diffs.push_back(v);
+        }
+    return int(diffs.size());
+}
+
+int spanOf(DigitSpan d)
+{
+    if (d.empty())
+        return 0;
+    const std::vector<int> s = sortedDigits(d);
+    return s.back() - s.front();
+}
+
+std::vector<int> consecutiveDigits(DigitSpan d)
+{
+    const std::vector<int> s = sortedDigits(d);
+    std::vector<int> list;
+    auto add = [&list](int v) {
+        if (std::find(list.begin(), list.end(), v) == list.end())
+            list.push_back(v);
+    };
+    for (size_t j = 0; j + 1 < s.size(); ++j)
+        if (s[j + 1] == s[j] + 1) {
+            add(s[j]);
+            add(s[j + 1]);
+        }
+    // The wrap looks at the third sorted digit, the largest of a 3D number.
+    if (s.size() >= 3 && s[0] == 0 && s[2] == 9) {
+        add(9);
+        add(0);
+    }
+    return list;
+}
+
+SameDigits sameDigits(DigitSpan d)
+{
+    QString list;
+    for (size_t j = 0; j + 1 < d.size(); ++j) {
+        QString group = QString::number(d[j]);
+        for (size_t k = j + 1; k < d.size(); ++k)
+            if (d[k] == d[j])
+                group += QLatin1Char(',') + QString::number(d[k]);
+        if (group.size() > 1 && !list.contains(group))
+            list += group + QLatin1Char('|');
+    }
+    if (!list.isEmpty())
+        list.chop(1);
+    SameDigits r;
+    r.text = list;
+    r.count = int(std::count_if(list.begin(), list.end(), [](QChar c) { return c.isDigit(); }));
+    return r;
+}
+
+int intervalCount(int k)
+{
+    if (k <= 0)
+        return 0;
+    return 10 / k + (10 % k ? 1 : 0);
+}
+
+QStringList intervalCaptions(int k)
+{
+    QStringList c;
+    if (k <= 0)
+        return c;
+    for (int b = 0; b < 10 / k; ++b)
+        c << QStringLiteral("%1-%2").arg(b * k).arg(b * k + k - 1);
+    if (10 % k)
+        c << QStringLiteral("%1-9").arg(k * (10 / k));
+    return c;
+}
+
+std::vector<int> intervalCounts(DigitSpan d, int k)
+{
+    std::vector<int> counts(size_t(intervalCount(k)), 0);
+    for (int v : d) {
+        const int b = std::min(v / k, int(counts.size()) - 1);
+        if (b >= 0)
+            ++counts[size_t(b)];
+    }
+    return counts;
+}
+
+std::vector<int> remainderSums(DigitSpan d)
+{
+    std::vector<int> r;
+    for (int m = 3; m <= 7; ++m) {
+        int s = 0;
+        for (int v : d)
+            s += v % m;
+        r.push_back(s);
+    }
+    return r;
+}
+
+Gaps gaps(DigitSpan d)
+{
+    Gaps g;
+    std::vector<int> seen;
+    for (size_t j = 1; j < d.size(); ++j) {
+        const int gap = std::abs(d[j] - d[j - 1]);
+        g.smallest = std::min(g.smallest, gap);
+        g.largest = std::max(g.largest, gap);
+        g.pattern += QString::number(gap) + QLatin1Char(' ');
+        if (std::find(seen.begin(), seen.end(), gap) == seen.end())
+            seen.push_back(gap);
+    }
+    g.span = spanOf(d);
+    g.distinct = int(seen.size());
+    return g;
+}
+
+std::vector<int> positionSumsAndDifferences(DigitSpan d)
+{
+    if (d.size() < 3)
+        return {};
+    return {d[0] + d[1], d[0] + d[2], d[1] + d[2], std::abs(d[0] - d[1]), std::abs(d[0] - d[2]),
+            std::abs(d[1] - d[2])};
+}
+
+std::pair<int, int> positionProducts(DigitSpan d)
+{
+    if (d.size() < 3)
+        return {0, 0};
+    return {d[0] + 2 * d[1] + 3 * d[2], 3 * d[0] + 2 * d[1] + d[2]};
+}
+
+std::vector<int> amplitudes(DigitSpan d, DigitSpan previous)
+{
+    std::vector<int> a;
+    for (size_t p = 0; p < d.size() && p < previous.size(); ++p)
+        a.push_back(std::abs(d[p] - previous[p]));
+    return a;
+}
+
+int boxPairRow(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    return 10 * a - a * (a - 1) / 2 + (b - a) + 1;
+}
+
+QStringList boxPairLabels()
+{
+    QStringList labels;
+    for (int a = 0; a <= 9; ++a)
+        for (int b = a; b <= 9; ++b)
+        {
+            const QString ab = QString::number(a) + QString::number(b);
+            const QString ba = QString::number(b) + QString::number(a);
+            labels << (a == b ? ab : ab + QLatin1Char('/') + ba);
+        }
+    return labels;
+}
+
+} // namespace ana

@@ -1,0 +1,19 @@
+#pragma once
+// The summary table 综合分析: one row per draw with its digits and the
+// values derived from them; for the two reserved 3D plays, with "显示试机号"
+// on, also the machine, ball-set and trial numbers.
+
+#include "tables/core/analysis_engine.h"
+
+namespace ana {
+
+AnalysisResult ShowSummaryTable(const AnalysisInput& in);
+
+// The optional machine, ball-set and trial-number columns are shown.
+bool summaryShowsTrial(const QString& play, bool showTry);
+
+// Consecutive digits of a sorted three-digit number, in the order found
+// (0 and 9 touch): 123 -> 1,2,3; 509 -> 9,0; 246 -> none.
+std::vector<int> consecutiveDigits(int s0, int s1, int s2);
+
+} // namespace ana
