@@ -128,21 +128,31 @@ std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count)
     return l;
 }
 
+std::optional<int> latestDigitAt(const QString& latest, int position)
+{
+    if (position < 0 || position >= latest.size())
+        return std::nullopt;
+    const QChar c = latest.at(position);
+    if (c < u'0' || c > u'9')
+        return std::nullopt;
+    return c.unicode() - u'0';
+}
+
 int sumAmplitude(Digits d, const std::array<int, 3>& latest)
 {
     return std::abs(digitSum(d) - latest[0] - latest[1] - latest[2]);
 }
 
-int positionAmplitude(Digits d, const std::array<int, 3>& latest, int position)
+int positionAmplitude(Digits d, int latestDigit, int position)
 {
-    return std::abs(d[position] - latest[position]);
+    return std::abs(d[position] - latestDigit);
 }
 
 int minAmplitude(Digits d, const std::array<int, 3>& latest)
 {
     int m = 9;
     for (int p = 0; p < int(d.size()) && p < 3; ++p)
-        m = std::min(m, positionAmplitude(d, latest, p));
+        m = std::min(m, positionAmplitude(d, latest[p], p));
     return m;
 }
 

@@ -47,9 +47,11 @@ int reversePositionProductSum(Digits d); // 百×3 + 十×2 + 个×1
 // The latest draw's digits, or nothing when its first `count` characters are
 // not all digits (a play without draws).
 std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count = 3);
+// The latest draw's digit at one position, or nothing when it is no digit.
+std::optional<int> latestDigitAt(const QString& latest, int position);
 // |S - the latest draw's sum|.
 int sumAmplitude(Digits d, const std::array<int, 3>& latest);
-int positionAmplitude(Digits d, const std::array<int, 3>& latest, int position);
+int positionAmplitude(Digits d, int latestDigit, int position);
 // The smallest amplitude of all positions, starting from 9.
 int minAmplitude(Digits d, const std::array<int, 3>& latest);
 

@@ -77,9 +77,9 @@ TEST(ConditionValues, ValuesOfTheBet)
         {"百-十", [](Digits d) { return positionSumOrDifference(d, 3); }, "290", 7},
         {"百-个", [](Digits d) { return positionSumOrDifference(d, 4); }, "907", 2},
         {"十-个", [](Digits d) { return positionSumOrDifference(d, 5); }, "907", 7},
-        {"百位振幅", [&](Digits d) { return positionAmplitude(d, latest358, 0); }, "750", 4},
-        {"十位振幅", [&](Digits d) { return positionAmplitude(d, latest358, 1); }, "750", 0},
-        {"个位振幅", [&](Digits d) { return positionAmplitude(d, latest358, 2); }, "750", 8},
+        {"百位振幅", [&](Digits d) { return positionAmplitude(d, latest358[0], 0); }, "750", 4},
+        {"十位振幅", [&](Digits d) { return positionAmplitude(d, latest358[1], 1); }, "750", 0},
+        {"个位振幅", [&](Digits d) { return positionAmplitude(d, latest358[2], 2); }, "750", 8},
         {"最小振幅", [&](Digits d) { return minAmplitude(d, latest358); }, "750", 0},
         {"最小振幅 all apart", [&](Digits d) { return minAmplitude(d, latest358); }, "000", 3},
         {"号码平均值 sum 7", averageDigit, "124", 2},
@@ -134,6 +134,9 @@ TEST(ConditionValues, LatestDraw)
     EXPECT_EQ(latestDigits(QStringLiteral("358"), 3), (std::array<int, 3>{3, 5, 8}));
     for (const char* bad : {"", "35", "3a8", " 358"})
         EXPECT_FALSE(latestDigits(QString::fromLatin1(bad), 3)) << bad;
+    EXPECT_EQ(latestDigitAt(QStringLiteral("3a8"), 2), 8);
+    EXPECT_FALSE(latestDigitAt(QStringLiteral("3a8"), 1));
+    EXPECT_FALSE(latestDigitAt(QString(), 0));
 }
 
 TEST(ConditionValues, GroupSixType)
