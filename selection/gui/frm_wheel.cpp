@@ -203,12 +203,12 @@ void frmWheel::buildButtonRow()
     button(cmdVerify, "cmdVerify", "兑  奖");
     button(cmdPrint, "cmdPrint", "打 印");
     button(cmdClose, "cmdClose", "关 闭");
-    // The template buttons and clearing wait for the filter templates.
-    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter})
-        b->setEnabled(false);
 
     connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmWheel::cmdFilter_Click);
+    connect(cmdOpenFilter, &QPushButton::clicked, this, [this] { filterPages->cmdOpenFilter_Click(); });
+    connect(cmdSaveFilter, &QPushButton::clicked, this, [this] { filterPages->cmdSaveFilter_Click(); });
+    connect(cmdCleanFilter, &QPushButton::clicked, this, [this] { filterPages->cmdCleanFilter_Click(); });
     connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
     connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
     connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
@@ -337,9 +337,7 @@ void frmWheel::closeEvent(QCloseEvent* event)
 
 QLineEdit* frmWheel::patternBox(int index) const
 {
-    QLineEdit* const boxes[10] = {txtDZ[0],  txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
-                                  txtLin[4], txtFu[3], txtFu[4],  txt012[0], txt012[1]};
-    return (index >= 0 && index < 10) ? boxes[index] : nullptr;
+    return filterPages->patternBox(index);
 }
 
 void frmWheel::cboSelect_Click(int index)
