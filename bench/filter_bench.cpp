@@ -91,7 +91,8 @@ FilterState everyCondition()
     text(Arr::txt012, 0, "300,210,201,120,102");
     text(Arr::txt012, 1, "000,001,002,010,011,012,020,021,022,100,101,102,110,111");
     text(Arr::txtDZ, 0, "300,210,201,120,102");
-    text(Arr::txtDZ, 1, "大大大,大大中,大大小,大中大,大中中,大中小,大小大,大小中,大小小,中大大,中大中,中大小,中中大,中中中");
+    text(Arr::txtDZ, 1,
+         "大大大,大大中,大大小,大中大,大中中,大中小,大小大,大小中,大小小,中大大,中大中,中大小,中中大,中中中");
     // 质合
     tick(s, Arr::chkZH, {0, 1, 2, 14, 5, 6, 7, 8, 9, 15, 16, 17});
     // 余数和
@@ -103,9 +104,10 @@ FilterState everyCondition()
     // 热温冷, 邻孤传, 复隔中: counts 0 and 1 of each set, half the codes and patterns.
     const char* sets[3][3] = {{"135", "79", "02468"}, {"2469", "07", "358"}, {"358", "12", "04679"}};
     const Arr setArrays[3][2] = {{Arr::chkHot, Arr::txtHot}, {Arr::chkLin, Arr::txtLin}, {Arr::chkFu, Arr::txtFu}};
-    const char* straight[3] = {"热热热,热热温,热热冷,热温热,热温温,热温冷,热冷热,热冷温,热冷冷,温热热,温热温,温热冷,温温热",
-                               "LLL,LLG,LLC,LGL,LGG,LGC,LCL,LCG,LCC,GLL,GLG,GLC,GGL",
-                               "复复复,复复隔,复复中,复隔复,复隔隔,复隔中,复中复,复中隔,复中中,隔复复,隔复隔,隔复中,隔隔复"};
+    const char* straight[3] = {
+        "热热热,热热温,热热冷,热温热,热温温,热温冷,热冷热,热冷温,热冷冷,温热热,温热温,温热冷,温温热",
+        "LLL,LLG,LLC,LGL,LGG,LGC,LCL,LCG,LCC,GLL,GLG,GLC,GGL",
+        "复复复,复复隔,复复中,复隔复,复隔隔,复隔中,复中复,复中隔,复中中,隔复复,隔复隔,隔复中,隔隔复"};
     for (int g = 0; g < 3; ++g) {
         tick(s, setArrays[g][0], {0, 1, 2, 5, 6, 7, 8, 11, 12, 13, 14, 17, 18, 19, 20, 21});
         for (int i = 0; i < 3; ++i)
@@ -159,7 +161,7 @@ FilterState everyCondition()
     s.setText(Arr::txtJJ, 0, keep);
     s.setText(Arr::txtJJ, 1, remove);
     // 自定义公式
-    const char* formulas[10] = {"#1+#2+#3>=10", "#1-#2>-1", "#1%2=1",   "#1+#2*2>10", "#12>50",
+    const char* formulas[10] = {"#1+#2+#3>=10", "#1-#2>-1", "#1%2=1",  "#1+#2*2>10", "#12>50",
                                 "#123<>123",    "#3/2=2",   "#1/#2>0", "#2*#3<30",   "#13=0,1,2,3,4"};
     for (int i = 0; i < 10; ++i) {
         tick(s, Arr::chkDefine, {i});
