@@ -12,6 +12,7 @@
 
 #include "store/gui/frm_upgrade.h"
 // Analysis tables
+#include "tables/gui/frm_ana_grid.h"
 
 // Omission lists
 
@@ -58,6 +59,7 @@ void registerAllWindows()
     });
 
     // Analysis tables
+    reg.registerChild(QStringLiteral("frmAnaGrid"), [] { return new frmAnaGrid; });
 
     // Omission lists
 
