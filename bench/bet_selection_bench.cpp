@@ -31,6 +31,13 @@ static void BM_GenerateAllBoxBets(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateAllBoxBets);
 
+static void BM_GenerateGroup6Bets(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(generateBets({kAll, kAll, kAll}, BetType::Group6));
+}
+BENCHMARK(BM_GenerateGroup6Bets);
+
 static void BM_StraightToBox1000(benchmark::State& state)
 {
     const QStringList straight = generateBets({kAll, kAll, kAll}, BetType::Straight);

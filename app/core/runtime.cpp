@@ -246,14 +246,17 @@ QString formatPercent(double v, int decimals)
     return render(d, decimals) + QLatin1Char('%');
 }
 
-QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
+namespace {
+
+// num / den * factor, exactly, rounded half away from zero at `decimals`.
+QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals)
 {
     if (den == 0)
         return QString();
     bool negative = (num < 0) != (den < 0);
     unsigned __int128 n = num < 0 ? (unsigned __int128)(-(__int128)num) : (unsigned __int128)num;
     unsigned __int128 dd = den < 0 ? (unsigned __int128)(-(__int128)den) : (unsigned __int128)den;
-    unsigned __int128 scale = 100;
+    unsigned __int128 scale = (unsigned __int128)factor;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
     unsigned __int128 scaled = n * scale;
@@ -280,7 +283,28 @@ QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
         out += QLatin1Char('.') + QString::fromLatin1(fp);
     if (negative && q != 0)
         out.prepend(QLatin1Char('-'));
-    return out + QLatin1Char('%');
+    return out;
+}
+
+} // namespace
+
+QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
+{
+    if (den == 0)
+        return QString();
+    return formatExactRatio(num, den, 100, decimals) + QLatin1Char('%');
+}
+
+QString formatRatio(std::int64_t num, std::int64_t den, int decimals)
+{
+    return formatExactRatio(num, den, 1, decimals);
+}
+
+QString formatSingle(float v, int decimals)
+{
+    // A single carries about seven significant digits; it is formatted from
+    // those, not from the binary value's longer expansion.
+    return formatFixed(QString::number(double(v), 'g', 7).toDouble(), decimals);
 }
 
 QString formatIssue(std::int64_t issue)

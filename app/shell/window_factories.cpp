@@ -12,11 +12,16 @@
 
 #include "store/gui/frm_upgrade.h"
 // Analysis tables
+#include "app/gui/flex_grid.h"
 #include "tables/gui/frm_ana_grid.h"
+#include "tables/gui/frm_and_grid_find.h"
 
 // Omission lists
+#include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
 
 // Charts
 
@@ -60,10 +65,18 @@ void registerAllWindows()
 
     // Analysis tables
     reg.registerChild(QStringLiteral("frmAnaGrid"), [] { return new frmAnaGrid; });
+    reg.registerDialog(QStringLiteral("frmAndGridFind"), [](QWidget* parent) {
+        // It searches the grid of the analysis window that opened it.
+        frmAndGridFind d(parent ? parent->findChild<FlexGrid*>(QStringLiteral("MSFG1")) : nullptr, parent);
+        d.exec();
+    });
 
     // Omission lists
+    reg.registerChild(QStringLiteral("frmYiLouList"), [] { return new frmYiLouList; });
 
     // Omission selection and follow
+    reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
+    reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
 
     // Charts
 }

@@ -24,9 +24,8 @@ enum class BetType
 // The bet type of option index 0..4; nothing for any other index (no option selected).
 std::optional<BetType> betTypeOfIndex(int index);
 
-// Whether the bet type lets the candidate (three digit characters) through,
-// before the rearrangement test. No bet type rejects everything.
-bool betTypeKeeps(std::optional<BetType> type, const QString& candidate);
+// The three-digit text of 0..999 ("007"), made once and shared.
+const QString& betText(int value);
 
 // The number of candidates: the product of the picked-digit counts.
 int candidateCount(const std::array<QString, 3>& picked);

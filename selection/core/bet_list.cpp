@@ -2,10 +2,12 @@
 
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
+#include "selection/core/bet_generation.h"
 
 #include <QSet>
 
 #include <array>
+#include <utility>
 
 namespace betlist {
 
@@ -23,25 +25,34 @@ bool isBetText(const QString& bet)
 }
 
 namespace {
+// The converted list: each bet once, by its value in a table of the 1,000
+// numbers; texts that are no bet (never equal to a bet) once by their text.
 class UniqueList
 {
 public:
-    void add(const QString& s)
+    void addBet(int value)
     {
-        if (m_seen.contains(s))
-            return;
-        m_seen.insert(s);
-        m_list.append(s);
+        if (!std::exchange(m_met[std::size_t(value)], true))
+            m_list.append(betText(value));
+    }
+    void addOther(const QString& s)
+    {
+        if (!m_other.contains(s)) {
+            m_other.insert(s);
+            m_list.append(s);
+        }
     }
     QStringList take() { return std::move(m_list); }
 
 private:
-    QSet<QString> m_seen;
+    std::array<bool, 1000> m_met{};
+    QSet<QString> m_other;
     QStringList m_list;
 };
 
 // Empty lines drop out, lines that are no bet stay as they are, each bet
-// gives the forms `convert` adds; the first of equal lines is kept.
+// gives the forms `convert` adds from its three digits; the first of equal
+// lines is kept.
 template <typename Convert> QStringList convertBets(const QStringList& bets, Convert convert)
 {
     UniqueList out;
@@ -49,10 +60,10 @@ template <typename Convert> QStringList convertBets(const QStringList& bets, Con
         if (bet.isEmpty())
             continue;
         if (!isBetText(bet)) {
-            out.add(bet);
+            out.addOther(bet);
             continue;
         }
-        convert(bet, out);
+        convert(bet[0].unicode() - '0', bet[1].unicode() - '0', bet[2].unicode() - '0', out);
     }
     return out.take();
 }
@@ -60,21 +71,19 @@ template <typename Convert> QStringList convertBets(const QStringList& bets, Con
 
 QStringList boxToStraight(const QStringList& bets)
 {
-    return convertBets(bets, [](const QString& bet, UniqueList& out) {
-        const QChar a = bet[0], b = bet[1], c = bet[2];
-        const QString arrangements[6] = {QString(a) + b + c, QString(a) + c + b, QString(b) + a + c,
-                                         QString(b) + c + a, QString(c) + a + b, QString(c) + b + a};
-        for (const QString& s : arrangements)
-            out.add(s);
+    return convertBets(bets, [](int a, int b, int c, UniqueList& out) {
+        for (int v : {a * 100 + b * 10 + c, a * 100 + c * 10 + b, b * 100 + a * 10 + c, b * 100 + c * 10 + a,
+                      c * 100 + a * 10 + b, c * 100 + b * 10 + a})
+            out.addBet(v);
     });
 }
 
 QStringList straightToBox(const QStringList& bets)
 {
-    return convertBets(bets, [](const QString& bet, UniqueList& out) {
-        std::array<int, 4> d{bet[0].unicode() - '0', bet[1].unicode() - '0', bet[2].unicode() - '0', 0};
+    return convertBets(bets, [](int a, int b, int c, UniqueList& out) {
+        std::array<int, 4> d{a, b, c, 0};
         SortNo(d);
-        out.add(QString::number(d[0]) + QString::number(d[1]) + QString::number(d[2]));
+        out.addBet(d[0] * 100 + d[1] * 10 + d[2]);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/hourglass.h"
@@ -39,17 +40,6 @@
 using namespace wheel;
 
 namespace {
-// Keys a digit-only box takes: digits and Backspace. Keys without a character
-// (arrows, Delete, Home) are not typing and pass, and Tab moves the focus on.
-bool refusedKey(const QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-        return false;
-    const QString t = e->text();
-    if (t.isEmpty())
-        return false;
-    return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
-}
 // A closed preset list still shows the longest preset name whole
 // ("大中数(大中小)") when the window is at its smallest.
 void fitToPresetNames(QComboBox* box)
@@ -150,8 +140,6 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
 frmWheel::~frmWheel()
 {
     c_txtItem->removeEventFilter(this);
-    if (cboLS->lineEdit())
-        cboLS->lineEdit()->removeEventFilter(this);
     if (betListHost() == this)
         setBetListHost(nullptr);
 }
@@ -349,7 +337,7 @@ bool frmWheel::eventFilter(QObject* watched, QEvent* event)
                     forecastIssueChanged();
                 return true;
             }
-            return refusedKey(key);
+            return digitkeys::isRefused(key);
         }
         if (event->type() == QEvent::FocusOut) {
             // Leaving the box for another control counts; its own context menu
@@ -358,11 +346,6 @@ bool frmWheel::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 forecastIssueChanged();
         }
-    } else if (cboLS && watched == cboLS->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            return true;
-        return refusedKey(key);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -426,11 +409,11 @@ void frmWheel::cmdSelectNo_Click()
     setCounts(betlist::countsAfter(betlist::Writer::Generation, counts(), int(bets.size())));
 }
 
-void frmWheel::writeBetList(const QStringList& bets)
+void frmWheel::writeBetList(const QStringList& bets, int arraySize)
 {
     if (BusyGuard::isBusy())
         return;
-    showBets(bets, int(bets.size()) + 1);
+    showBets(bets, std::max(arraySize, int(bets.size()) + 1));
     setCounts(betlist::countsAfter(betlist::Writer::PickingWindow, counts(), int(bets.size())));
 }
 

@@ -113,7 +113,8 @@ public:
 
     // Replaces the bet list with finished bets numbered 1..n and sets the
     // counts as a new list (the picking windows hand their bets over here).
-    void writeBetList(const QStringList& bets);
+    // The bet array gets `arraySize` elements (at least one beyond the bets).
+    void writeBetList(const QStringList& bets, int arraySize = 0);
 
     // The held draws are read again for the forecast issue in c_txtItem (the
     // draws below it) and the digit sets recomputed; an empty box changes nothing.

@@ -1,5 +1,6 @@
 #include "selection/gui/frm_wheel.h"
 
+#include "app/gui/digit_key_filter.h"
 #include "selection/gui/wheel_actions.h"
 #include "selection/gui/wheel_filter_page.h"
 #include "selection/gui/wheel_widgets.h"
@@ -155,7 +156,7 @@ void frmWheel::buildFilterHalf()
         QGridLayout* g = filterPage[3]->frameGrid(QStringLiteral("Frame16"));
         chkLS0 = named(new QCheckBox(QStringLiteral("历史奖号"), f), QStringLiteral("chkLS_0"));
         cboLS = typedCombo(f, QStringLiteral("cboLS"));
-        cboLS->lineEdit()->installEventFilter(this);
+        installDigitKeyFilter(cboLS);
         cboLS->setMinimumContentsLength(4);
         cboLSMin = typedCombo(f, QStringLiteral("cboLSMin"));
         cboLSMax = typedCombo(f, QStringLiteral("cboLSMax"));

@@ -225,6 +225,16 @@ QString FoundDraw::entry() const
     return rt::formatIssue(issue) + QLatin1Char(' ') + number;
 }
 
+namespace {
+// The first issue of the year after the one `issue` belongs to: the issue
+// number ends in a three-digit count within its year (2024358 -> 2025001,
+// and the pick-3 page's 24358 -> 25001).
+std::int64_t firstIssueOfNextYear(std::int64_t issue)
+{
+    return (issue / 1000 + 1) * 1000 + 1;
+}
+} // namespace
+
 std::vector<FoundDraw> scanDraws(const QString& pageText, Page page, int lastIssue, int noNum,
                                  const std::function<void(const FoundDraw&)>& onFound)
 {
@@ -236,13 +246,34 @@ std::vector<FoundDraw> scanDraws(const QString& pageText, Page page, int lastIss
         return page == Page::Pick3 ? pick3Number(key, text, noNum)
                                    : Get3DData(key, text, page == Page::ThreeDOne, noNum);
     };
+    // A later issue of the same year on the page means a gap, not the turn of the year.
+    const auto yearGoesOn = [&](std::int64_t missing) {
+        const std::int64_t end = firstIssueOfNextYear(missing) - 1;
+        for (std::int64_t i = missing + 1; i < end && i <= kLastIssue; ++i) {
+            if (!lookUp(i).isEmpty())
+                return true;
+        }
+        return false;
+    };
+
     std::vector<FoundDraw> found;
+    bool yearTurned = false;
     std::int64_t issue = std::int64_t(lastIssue) + 1;
     while (int(found.size()) < kScanLimit && issue >= 1 && issue <= kLastIssue) {
-        // The first missing issue ends the scan; a new numbering run is not followed.
-        const QString number = lookUp(issue);
-        if (number.isEmpty())
-            break;
+        QString number = lookUp(issue);
+        if (number.isEmpty()) {
+            // A missing issue ends the scan, unless the year has ended: then
+            // the numbering starts again at the next year's first issue.
+            if (yearTurned || lastIssue <= 0 || yearGoesOn(issue))
+                break;
+            yearTurned = true;
+            issue = firstIssueOfNextYear(issue);
+            if (issue > kLastIssue)
+                break;
+            number = lookUp(issue);
+            if (number.isEmpty())
+                break;
+        }
         FoundDraw d{int(issue), number};
         found.push_back(d);
         if (onFound)

@@ -78,9 +78,11 @@ struct FoundDraw
 };
 
 // Looks up the issues after `lastIssue` one by one until one is missing or
-// kScanLimit were found. The first missing issue ends the scan, also when the
-// page's issues go on in a new numbering run. `onFound` is told each draw as
-// it is found.
+// kScanLimit were found. When the missing issue is past the year's last draw
+// (no later issue of that year is on the page), the scan goes on once from the
+// next year's issue 001; a missing issue with later ones of its year is a gap
+// and ends the scan. An empty play (`lastIssue` 0) starts at issue 1.
+// `onFound` is told each draw as it is found.
 std::vector<FoundDraw> scanDraws(const QString& pageText, Page page, int lastIssue, int noNum,
                                  const std::function<void(const FoundDraw&)>& onFound = {});
 

@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/core/runtime.h"
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_preview.h"
 #include "app/gui/frm_wait.h"
@@ -156,8 +157,9 @@ void frmAnaGrid::buildControls()
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMaxVisibleItems(20);
+        // Enter passes the digit filter and rebuilds (eventFilter).
         box->installEventFilter(this);
-        box->lineEdit()->installEventFilter(this);
+        installDigitKeyFilter(box, digitkeys::Enter::Passes);
         l->setBuddy(box);
         range->addWidget(l, row, 0);
         range->addWidget(box, row, 1);
@@ -201,6 +203,7 @@ void frmAnaGrid::buildControls()
         }
     }
     cboInterval->installEventFilter(this);
+    installDigitKeyFilter(cboInterval, digitkeys::Enter::Passes);
     pageLayouts[0]->addStretch(1);
     pageLayouts[1]->addStretch(1);
     SSTab1->addTab(pages[0], QStringLiteral("常规分析"));
@@ -312,7 +315,7 @@ bool frmAnaGrid::runBuilder(int index, Progress& progress)
     }
     m_rangeDraws = std::move(*range);
     m_arrays = ana::LoadDrawArrays(m_rangeDraws, positionCount());
-    if (m_rangeDraws.empty()) {
+    if (ana::usableDraws(m_rangeDraws, positionCount()).empty()) {
         MessageBox::notice(this, QStringLiteral("没有找到对应数据"));
         return false;
     }
@@ -422,9 +425,7 @@ bool frmAnaGrid::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        const bool rangeBox = watched == txtStart || watched == txtEnd || watched == txtStart->lineEdit() ||
-                              watched == txtEnd->lineEdit();
-        if (enter && rangeBox) {
+        if (enter && (watched == txtStart || watched == txtEnd)) {
             chkSpecial_Click();
             return true;
         }

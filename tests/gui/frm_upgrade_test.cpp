@@ -183,6 +183,34 @@ private slots:
         QCOMPARE(draws[2].number, QStringLiteral("202"));
     }
 
+    void theUpdateFindsTheNewYearsFirstDraws()
+    {
+        addDraw(gTableName, 2024358, "358");
+        server->setPage(kPathOne, {page(rowOne("2025002", "222") + rowOne("2025001", "111") +
+                                        rowOne("2024358", "358"))});
+        {
+            frmUpgrade d;
+            MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+            d.command1->click();
+        }
+        QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("是否导入2条开奖数据至全国3D彩"));
+        Draws draws = drawsOf(gTableName);
+        QCOMPARE(draws.size(), size_t(3));
+        QCOMPARE(draws[1].issue, 2025001);
+        QCOMPARE(draws[2].number, QStringLiteral("222"));
+
+        gTableName = QStringLiteral("七星彩排列3");
+        addDraw(gTableName, 24357, "357");
+        server->setPage(kPathPick3, {page(rowPick3("25001", "1,1,1") + rowPick3("24358", "3,5,8"))});
+        frmUpgrade d;
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        d.command1->click();
+        draws = drawsOf(gTableName);
+        QCOMPARE(draws.size(), size_t(3));
+        QCOMPARE(draws[1].issue, 24358);
+        QCOMPARE(draws[2].issue, 25001);
+    }
+
     void pageWithoutTheNextIssueHasNothingToUpdate()
     {
         addDraw(gTableName, 2024100, "555");

@@ -186,13 +186,49 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("12"));
         QCOMPARE(box->maxLength(), 7);
 
-        // The history period takes digits and Backspace only.
+    }
+
+    void historyPeriodTakesDigitsOnly()
+    {
+        frmWheel w;
+        w.resize(1280, 800);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (QWidget* p = w.cboLS->parentWidget(); p; p = p->parentWidget())
+            if (w.SSTab2->indexOf(p) >= 0)
+                w.SSTab2->setCurrentWidget(p);
+        QVERIFY(w.cboLS->isVisible());
+
+        // Keys go where the platform sends them: to the focused widget after a
+        // click into the box, which for an editable combo box is the box itself.
+        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
         QLineEdit* period = w.cboLS->lineEdit();
         period->clear();
-        QTest::keyClicks(period, QStringLiteral("3a -0"));
+        QTest::keyClicks(focused, QStringLiteral("3a-.0"));
         QCOMPARE(period->text(), QStringLiteral("30"));
-        QTest::keyClick(period, Qt::Key_Backspace);
+        QTest::keyClick(focused, Qt::Key_Backspace);
         QCOMPARE(period->text(), QStringLiteral("3"));
+        QTest::keyClick(focused, Qt::Key_Enter);
+        QCOMPARE(period->text(), QStringLiteral("3"));
+
+        // Pasted text adds digits only.
+        period->setCursorPosition(1);
+        period->insert(QStringLiteral("x5"));
+        QCOMPARE(period->text(), QStringLiteral("3"));
+        period->insert(QStringLiteral("5"));
+        QCOMPARE(period->text(), QStringLiteral("35"));
+
+        // The list's own entry is still there to choose, and typing after it.
+        w.cboLS->setCurrentIndex(0);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        w.cboLS->setCurrentIndex(10);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("100"));
+        w.cboLS->setCurrentIndex(0);
+        QTest::keyClicks(focused, QStringLiteral("a"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
     }
 
     void candidateBoxesPresetsAndClear()

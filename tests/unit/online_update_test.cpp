@@ -147,13 +147,31 @@ TEST(OnlineUpdateScan, StopsAfterAHundredDraws)
     EXPECT_EQ(found.back().issue, 2024100);
 }
 
-TEST(OnlineUpdateScan, ANewNumberingRunIsNotFollowed)
+TEST(OnlineUpdateScan, GoesOnIntoTheNextYearButNotOverAGap)
 {
     // The year ended at 2024358; the page already shows the new year.
     const QString turn = pageOf(
         {rowOne("2025002", "222"), rowOne("2025001", "111"), rowOne("2024358", "358"), rowOne("2024357", "357")});
-    EXPECT_EQ(issues(scanDraws(turn, Page::ThreeDOne, 2024357, 3)), (std::vector<int>{2024358}));
-    EXPECT_TRUE(scanDraws(turn, Page::ThreeDOne, 2024358, 3).empty());
+    EXPECT_EQ(issues(scanDraws(turn, Page::ThreeDOne, 2024357, 3)), (std::vector<int>{2024358, 2025001, 2025002}));
+    EXPECT_EQ(issues(scanDraws(turn, Page::ThreeDOne, 2024358, 3)), (std::vector<int>{2025001, 2025002}));
+    // The year's first draw not on the page yet: nothing to update.
+    const QString endOfYear = pageOf({rowOne("2024358", "358"), rowOne("2024357", "357")});
+    EXPECT_TRUE(scanDraws(endOfYear, Page::ThreeDOne, 2024358, 3).empty());
+
+    // A missing issue with a later one of its year is a gap, inside a year and
+    // at its end alike.
+    const QString gap = pageOf({rowOne("2025012", "012"), rowOne("2025010", "010"), rowOne("2025009", "009")});
+    EXPECT_EQ(issues(scanDraws(gap, Page::ThreeDOne, 2025008, 3)), (std::vector<int>{2025009, 2025010}));
+    const QString lateGap = pageOf({rowOne("2025001", "111"), rowOne("2024358", "358"), rowOne("2024356", "356")});
+    EXPECT_EQ(issues(scanDraws(lateGap, Page::ThreeDOne, 2024355, 3)), std::vector<int>{2024356});
+
+    // The year turns once: a new year that then stops ends the scan.
+    const QString twoTurns = pageOf({rowOne("2026001", "261"), rowOne("2025001", "251")});
+    EXPECT_EQ(issues(scanDraws(twoTurns, Page::ThreeDOne, 2024358, 3)), (std::vector<int>{2025001}));
+
+    // The pick-3 page counts its issues in five digits.
+    const QString pick3 = pageOf({rowPick3("25002", "2,2,2"), rowPick3("25001", "1,1,1"), rowPick3("24358", "3,5,8")});
+    EXPECT_EQ(issues(scanDraws(pick3, Page::Pick3, 24357, 3)), (std::vector<int>{24358, 25001, 25002}));
 }
 
 TEST(OnlineUpdateSettings, AddressesAndStateTexts)

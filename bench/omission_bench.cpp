@@ -1,0 +1,87 @@
+// Each omission list over the full national history (8,690 draws): the
+// engine alone, and the engine with the grid fill of the window.
+
+#include "app/gui/flex_grid.h"
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/gui/omission_grid.h"
+#include "store/core/draw_text_file.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The lists measured; add a list here when it is registered.
+const int kBenchLists[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+
+const Draws& history()
+{
+    static const Draws draws = [] {
+        QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("missing fc3d_history.txt");
+        Draws d;
+        for (const auto& cells : drawtext::readPreview(f.readAll(), 3))
+            if (auto draw = drawtext::drawFromCells(cells, 3))
+                d.push_back(*draw);
+        std::sort(d.begin(), d.end(), [](const Draw& a, const Draw& b) { return a.issue < b.issue; });
+        return d;
+    }();
+    return draws;
+}
+
+omission::ListRequest fullRequest()
+{
+    omission::ListRequest r;
+    r.draws = &history();
+    r.period = omission::Period{1, int(history().size())};
+    return r;
+}
+
+void BM_Engine(benchmark::State& state)
+{
+    const int list = int(state.range(0));
+    const omission::ListRequest r = fullRequest();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(omission::ListCatalogue::instance().build(list, r));
+    state.SetLabel(omission::listCaption(list).toStdString());
+}
+
+void BM_EngineAndGrid(benchmark::State& state)
+{
+    const int list = int(state.range(0));
+    const omission::ListRequest r = fullRequest();
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    for (auto _ : state) {
+        grid.setRedraw(false);
+        SetUpOmissionGrid(grid);
+        FillOmissionGrid(grid, omission::ListCatalogue::instance().build(list, r));
+        grid.setRedraw(true);
+    }
+    state.SetLabel(omission::listCaption(list).toStdString());
+}
+
+void lists(benchmark::internal::Benchmark* b)
+{
+    for (int list : kBenchLists)
+        b->Arg(list);
+}
+
+BENCHMARK(BM_Engine)->Apply(lists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineAndGrid)->Apply(lists)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

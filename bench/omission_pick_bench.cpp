@@ -1,0 +1,76 @@
+// The six omission tables of the straight- and box-omission windows over the
+// whole national history: the engine alone, and the engine with the grids
+// filled as the windows' analysis buttons do it.
+#include "app/core/globals.h"
+#include "app/core/program_folder.h"
+#include "omission_selection/core/omission_tables.h"
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
+#include "store/core/draw_database.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Draws history()
+{
+    Draws draws;
+    QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return draws;
+    for (const QString& line : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        draws.push_back(
+            Draw{line.section(QLatin1Char(' '), 0, 0).toInt(), line.section(QLatin1Char(' '), 1, 1), {}, {}, {}});
+    return draws;
+}
+
+void BM_SixTablesEngine(benchmark::State& state)
+{
+    QStringList numbers;
+    for (const Draw& d : history())
+        numbers << d.number;
+    for (auto _ : state)
+        for (omission::TableKind k : omission::kAllTables)
+            benchmark::DoNotOptimize(omission::buildTable(k, numbers).rows.size());
+    state.counters["draws"] = double(numbers.size());
+}
+BENCHMARK(BM_SixTablesEngine)->Unit(benchmark::kMillisecond);
+
+void BM_SixTablesWithGrids(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    setProgramFolderForTesting(dir.path());
+    DrawDatabase::ensureCreated();
+    gTableName = QStringLiteral("全国3D彩");
+    {
+        DrawDatabase db;
+        db.insertDraws(gTableName, history());
+    }
+    frmYiLou straight;
+    frmZxYiLou box;
+    for (auto _ : state)
+        for (OmissionPickWindow* w :
+             {static_cast<OmissionPickWindow*>(&straight), static_cast<OmissionPickWindow*>(&box)}) {
+            w->cmdOne_Click();
+            w->cmdTwo_Click();
+            w->cmdThree_Click();
+        }
+}
+BENCHMARK(BM_SixTablesWithGrids)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,76 @@
+// 奇数和, 偶数和, 大数和, 小数和: each draw by the sum of its digits of one class.
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/core/list_families.h"
+
+namespace omission {
+
+namespace {
+
+struct ClassSumList
+{
+    int index;
+    const char16_t* prefix;
+    bool (*inClass)(int digit);
+    std::vector<int> values; // the sums three digits of the class can make
+};
+
+std::vector<int> range(int from, int to, int step = 1)
+{
+    std::vector<int> v;
+    for (int x = from; x <= to; x += step)
+        v.push_back(x);
+    return v;
+}
+
+const std::vector<ClassSumList>& classSumLists()
+{
+    static const std::vector<ClassSumList> lists = [] {
+        std::vector<int> odd = range(0, 19);
+        for (int x : {21, 23, 25, 27})
+            odd.push_back(x);
+        std::vector<int> big{0};
+        for (int x : range(5, 27))
+            big.push_back(x);
+        return std::vector<ClassSumList>{
+            {2, u"奇数和", [](int d) { return d % 2 == 1; }, odd},
+            {3, u"偶数和", [](int d) { return d % 2 == 0; }, range(0, 24, 2)},
+            {4, u"大数和", [](int d) { return d > 4; }, big},
+            {5, u"小数和", [](int d) { return d <= 4; }, range(0, 12)},
+        };
+    }();
+    return lists;
+}
+
+YiLouRows buildClassSumList(const ClassSumList& list, const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    QStringList labels;
+    std::vector<int> rowOfSum(std::size_t(9 * std::max<int>(req.noNum, 3) + 1), -1);
+    for (std::size_t r = 0; r < list.values.size(); ++r) {
+        labels << QString::fromUtf16(list.prefix) + QString::number(list.values[r]);
+        rowOfSum[std::size_t(list.values[r])] = int(r);
+    }
+    std::vector<int> cat(std::size_t(req.n()), -1);
+    for (int k = 0; k < req.n(); ++k) {
+        const QString& no = req.draw(k).number;
+        int s = 0;
+        for (int p = 0; p < req.noNum; ++p) {
+            const int d = digitAt(no, p);
+            if (d >= 0 && list.inClass(d)) // a non-digit adds nothing
+                s += d;
+        }
+        if (s < int(rowOfSum.size()))
+            cat[std::size_t(k)] = rowOfSum[std::size_t(s)];
+    }
+    return e.fillCategoryRows(labels, cat);
+}
+
+} // namespace
+
+void registerClassSumLists(ListCatalogue& c)
+{
+    for (const ClassSumList& list : classSumLists())
+        c.add(list.index, [&list](const ListRequest& req) { return buildClassSumList(list, req); });
+}
+
+} // namespace omission

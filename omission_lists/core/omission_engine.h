@@ -1,0 +1,135 @@
+#pragma once
+// The omission engine of "遗漏列表": the period of a list request, the
+// number-type filter and the statistics row of one category. Everything here
+// is a pure function of the draws; the window only copies rows into its grid.
+//
+// How a list is written (see list_catalogue.h for registering it):
+//   1. Give every analysed draw k (0 = earliest of the period) its class value,
+//      using req.draw(k) and, where a list looks back, req.before(k, n).
+//   2. For each category, in row order, make its row with
+//      engine.FillYiLouRow(label, [&](int k) { return <class test of draw k>; })
+//      The engine adds IsTypeMatch itself. Lists where each draw falls in at most
+//      one category can use engine.fillCategoryRows(labels, categoryOf) instead,
+//      which gives the same rows in one pass over the draws, or
+//      engine.fillLabelRows(labels, values) where a row counts the draws whose
+//      class value text equals its label.
+
+#include "store/core/draw.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace omission {
+
+// Record positions of the analysed draws in the play's table, counted from 1
+// (the earliest draw). count() is 0 for a play without draws.
+struct Period
+{
+    int first = 1;
+    int last = 0;
+    int count() const { return last >= first ? last - first + 1 : 0; }
+    friend bool operator==(const Period&, const Period&) = default;
+};
+
+// What the period box's text asks for.
+struct PeriodChoice
+{
+    bool empty = false;   // blank text: "分析期数不能为空！", nothing is built
+    bool showAll = false; // the box is to read "全部" (not a number, too large, or below 1)
+    Period bounds;        // meaningful unless empty
+};
+
+// The period of the box's text over a table of drawCount draws: "全部" or
+// the latest p draws, p rounded half to even.
+PeriodChoice ChoosePeriod(const QString& text, int drawCount);
+
+// Number-type filter (opType): 0 全部, 1 组六, 2 组三, 3 豹子; any other index
+// matches nothing. Characters compare as text; a missing one is empty text.
+bool IsTypeMatch(const QString& number, int typeIndex);
+
+// The inputs of one list request.
+struct ListRequest
+{
+    const Draws* draws = nullptr; // the play's whole table in issue order
+    Period period;                // analysed record positions
+    int typeIndex = 0;            // opType
+    int noNum = 3;                // gNoNum: digit positions of a drawn number
+    std::array<QString, 3> choosers{QStringLiteral("大小"), QStringLiteral("奇偶"), QStringLiteral("奇偶")}; // cboYL
+
+    int n() const { return period.count(); }
+    // Analysed draw k (0 = earliest of the period).
+    const Draw& draw(int k) const { return (*draws)[std::size_t(period.first - 1 + k)]; }
+    // The record `back` places before analysed draw k in the whole table
+    // (also before the period); nullptr where the table has none.
+    const Draw* before(int k, int back = 1) const;
+};
+
+// Digit at character position pos (0 = 百) of a drawn number, or -1 when the
+// character is missing or not a digit.
+inline int digitAt(const QString& number, int pos)
+{
+    if (pos < 0 || pos >= number.size())
+        return -1;
+    const char16_t c = number.at(pos).unicode();
+    return (c >= u'0' && c <= u'9') ? int(c - u'0') : -1;
+}
+
+// One category row of the grid: columns 0-9 and whether columns 0 and 7 are
+// red (due ratio above 1) rather than black.
+struct YiLouRow
+{
+    std::array<QString, 10> cells;
+    bool red = false;
+    friend bool operator==(const YiLouRow&, const YiLouRow&) = default;
+};
+using YiLouRows = std::vector<YiLouRow>;
+
+class OmissionEngine
+{
+public:
+    explicit OmissionEngine(const ListRequest& req);
+
+    const ListRequest& request() const { return m_req; }
+    int n() const { return m_n; }
+    // IsTypeMatch of analysed draw k, evaluated once per request.
+    bool typeMatches(int k) const { return m_typeOk[std::size_t(k)] != 0; }
+
+    // The row of one category: draw k is a hit when classTest(k) holds and the
+    // draw passes the number-type filter.
+    template <typename ClassTest> YiLouRow FillYiLouRow(const QString& label, ClassTest&& classTest) const
+    {
+        m_hits.clear();
+        for (int k = 0; k < m_n; ++k)
+            if (m_typeOk[std::size_t(k)] && classTest(k))
+                m_hits.push_back(k);
+        return rowFromHits(label, m_hits);
+    }
+
+    // The row of a category hit by the analysed draws `hits` (ascending, the
+    // number-type filter already applied).
+    YiLouRow rowFromHits(const QString& label, std::span<const int> hits) const;
+
+    // Rows for lists where draw k belongs to category categoryOf[k] (an index
+    // into labels, or -1 for none); the number-type filter is applied here.
+    YiLouRows fillCategoryRows(const QStringList& labels, std::span<const int> categoryOf) const;
+
+    // Rows for lists whose row counts the draws with a class value equal, as
+    // text, to the row's label (trimmed of blanks); values[k] is DrawValues(k).
+    YiLouRows fillLabelRows(const QStringList& labels, std::span<const QString> values) const;
+
+private:
+    const ListRequest& m_req;
+    int m_n;
+    std::vector<char> m_typeOk;
+    mutable std::vector<int> m_hits;
+};
+
+// Labels "prefix0", "prefix1", … for the values first..last.
+QStringList numberedLabels(const QString& prefix, int first, int last, const QString& suffix = QString());
+
+} // namespace omission

@@ -1,0 +1,50 @@
+// 和值 and 和值奇偶: each draw by the sum of its digits.
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/core/list_families.h"
+
+namespace omission {
+
+namespace {
+
+// A missing or non-digit character adds nothing.
+std::vector<int> digitSums(const ListRequest& req)
+{
+    std::vector<int> sums(std::size_t(req.n()));
+    for (int k = 0; k < req.n(); ++k) {
+        const QString& no = req.draw(k).number;
+        int s = 0;
+        for (int p = 0; p < req.noNum; ++p)
+            s += std::max(digitAt(no, p), 0);
+        sums[std::size_t(k)] = s;
+    }
+    return sums;
+}
+
+YiLouRows buildSumList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    std::vector<int> cat = digitSums(req);
+    for (int& v : cat)
+        if (v > 27)
+            v = -1; // a longer number's sum beyond 27 has no row
+    return e.fillCategoryRows(numberedLabels(QStringLiteral("和值"), 0, 27), cat);
+}
+
+YiLouRows buildSumParityList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    std::vector<int> cat = digitSums(req);
+    for (int& v : cat)
+        v %= 2;
+    return e.fillCategoryRows({QStringLiteral("和值偶"), QStringLiteral("和值奇")}, cat);
+}
+
+} // namespace
+
+void registerSumLists(ListCatalogue& c)
+{
+    c.add(0, &buildSumList);
+    c.add(1, &buildSumParityList);
+}
+
+} // namespace omission

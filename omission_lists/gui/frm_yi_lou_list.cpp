@@ -1,0 +1,308 @@
+#include "omission_lists/gui/frm_yi_lou_list.h"
+
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/frm_preview.h"
+#include "app/gui/frm_wait.h"
+#include "app/gui/grid_export_file.h"
+#include "app/gui/grid_popup.h"
+#include "app/gui/hourglass.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/gui/omission_grid.h"
+#include "store/core/draw_database.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <cmath>
+
+namespace {
+
+const QString kName = QStringLiteral("frmYiLouList");
+
+// Twips at 96 dpi.
+constexpr int px(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+// Designed places (twips).
+constexpr int kFrameHeight = 1065;
+constexpr int kTabWidth = 1845;
+constexpr int kOptionTop = 90; // first option button of a tab page
+
+QString numberText(int i)
+{
+    return QString::number(i);
+}
+
+} // namespace
+
+frmYiLouList::frmYiLouList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("遗漏列表"));
+    resize(px(11880), px(7185));
+
+    buildToolbar();
+    buildFrame();
+    buildTabs();
+
+    MSFG1 = new FlexGrid(this);
+    MSFG1->setObjectName(QStringLiteral("MSFG1"));
+    MSFG1->setFixedRows(1);
+    MSFG1->setFixedCols(0);
+    MSFG1->setGeometry(px(1890), px(660), px(9720), px(6450));
+    SetUpOmissionGrid(*MSFG1);
+    connect(MSFG1, &FlexGrid::rightPressed, this, [this](const QPoint& pos) { ShowGridPopup(MSFG1, pos, false); });
+
+    // Form Load: the active play's draws are read once, for the window's life.
+    DrawDatabase db;
+    m_draws = db.isOpen() ? db.allDraws(gTableName).value_or(Draws{}) : Draws{};
+
+    Option1[0]->setChecked(true);
+    Option1_Click(0);
+    SSTab1->setCurrentIndex(0);
+}
+
+frmYiLouList::~frmYiLouList() = default;
+
+void frmYiLouList::buildToolbar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setGeometry(0, 0, px(11880), px(540));
+    struct Button
+    {
+        const char* key;
+        const char* caption;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {"refresh", "刷新", "刷新分析结果", QStyle::SP_BrowserReload},
+        {"export", "导出", "导出至文件", QStyle::SP_DialogSaveButton},
+        {"print", "打印", "打印", QStyle::SP_FileDialogDetailedView},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+        {"close", "关闭", "关闭当前窗口", QStyle::SP_DialogCloseButton},
+    };
+    for (const Button& b : buttons) {
+        if (!b.key) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
+        a->setObjectName(key);
+        a->setToolTip(QString::fromUtf8(b.tip));
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+}
+
+void frmYiLouList::buildFrame()
+{
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setGeometry(px(45), px(555), px(1755), px(kFrameHeight));
+
+    Label1_0 = new QLabel(QStringLiteral("期数"), Frame1);
+    Label1_0->setObjectName(QStringLiteral("Label1_0"));
+    Label1_0->setGeometry(6, 8, 30, 22);
+
+    cboLS = new QComboBox(Frame1);
+    cboLS->setObjectName(QStringLiteral("cboLS"));
+    cboLS->setEditable(true);
+    cboLS->setInsertPolicy(QComboBox::NoInsert);
+    cboLS->setGeometry(38, 6, px(1755) - 44, 24);
+    cboLS->addItem(QStringLiteral("全部"));
+    for (int p = 10; p <= 100; p += 10)
+        cboLS->addItem(numberText(p));
+    for (int p = 200; p <= 1000; p += 100)
+        cboLS->addItem(numberText(p));
+    cboLS->setEditText(QStringLiteral("全部"));
+
+    m_typeGroup = new QButtonGroup(this);
+    const char* const types[] = {"全部", "组六", "组三", "豹子"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QRadioButton(QString::fromUtf8(types[i]), Frame1);
+        b->setObjectName(QStringLiteral("opType_") + numberText(i));
+        b->setGeometry(6 + (i % 2) * 56, 34 + (i / 2) * 18, 56, 18);
+        m_typeGroup->addButton(b, i);
+        opType[std::size_t(i)] = b;
+    }
+    opType[0]->setChecked(true);
+}
+
+void frmYiLouList::buildTabs()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(px(15), px(1620), px(kTabWidth), px(5430));
+    SSTab1->setUsesScrollButtons(false);
+    // Three tabs side by side in the designed width.
+    SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+    QWidget* pages[3];
+    const char* const titles[] = {"遗一", "遗二", "遗三"};
+    for (int t = 0; t < 3; ++t) {
+        pages[t] = new QWidget;
+        pages[t]->setObjectName(QStringLiteral("SSTab1_page_") + numberText(t));
+        SSTab1->addTab(pages[t], QString::fromUtf8(titles[t]));
+    }
+
+    // One group over the three pages: exactly one list is selected. A click
+    // on the selected button builds its list again.
+    m_listGroup = new QButtonGroup(this);
+    m_listGroup->setExclusive(true);
+    const omission::ListCatalogue& lists = omission::ListCatalogue::instance();
+    for (int i = 0; i < omission::kListCount; ++i) {
+        QWidget* page = pages[i < 20 ? 0 : (i < 40 ? 1 : 2)];
+        auto* b = new QRadioButton(omission::listCaption(i), page);
+        b->setObjectName(QStringLiteral("Option1_") + numberText(i));
+        b->setEnabled(lists.has(i));
+        m_listGroup->addButton(b, i);
+        Option1[std::size_t(i)] = b;
+    }
+    connect(m_listGroup, &QButtonGroup::idClicked, this, &frmYiLouList::Option1_Click);
+
+    const char* const positions[] = {"百位", "十位", "个位"};
+    const char* const defaults[] = {"大小", "奇偶", "奇偶"};
+    for (int p = 0; p < 3; ++p) {
+        Label3[std::size_t(p)] = new QLabel(QString::fromUtf8(positions[p]), pages[2]);
+        Label3[std::size_t(p)]->setObjectName(QStringLiteral("Label3_") + numberText(p));
+        auto* c = new QComboBox(pages[2]);
+        c->setObjectName(QStringLiteral("cboYL_") + numberText(p));
+        c->addItems({QStringLiteral("大小"), QStringLiteral("奇偶"), QStringLiteral("质合")});
+        c->setCurrentText(QString::fromUtf8(defaults[p]));
+        cboYL[std::size_t(p)] = c;
+    }
+    layOut();
+}
+
+void frmYiLouList::layOut()
+{
+    // The first two pages spread their twenty buttons over the page's height;
+    // the third keeps its designed places.
+    const int top = px(kOptionTop);
+    const int pageHeight = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - 4;
+    const int step = std::max(int(std::lround((pageHeight - top) / 20.0)), 18);
+    const int width = px(kTabWidth) - 16;
+    for (int i = 0; i < omission::kListCount; ++i) {
+        const int slot = i < 40 ? i % 20 : i - 40;
+        const int rowStep = i < 40 ? step : 22;
+        Option1[std::size_t(i)]->setGeometry(8, top + slot * rowStep, width, std::min(rowStep, 22));
+    }
+    for (int p = 0; p < 3; ++p) {
+        const int y = top + (4 + p) * 22 + 12;
+        Label3[std::size_t(p)]->setGeometry(8, y + 2, 32, 20);
+        cboYL[std::size_t(p)]->setGeometry(42, y, 64, 22);
+    }
+}
+
+void frmYiLouList::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Below the designed size the layout stays as it was.
+    const int w = width(), h = height();
+    if (w < px(11500) || h < px(7200))
+        return;
+    Toolbar1->setGeometry(0, 0, w, px(540));
+    MSFG1->resize(w - SSTab1->width() - px(400), h - px(1100));
+    SSTab1->resize(SSTab1->width(), h - Frame1->height() - px(1000));
+    layOut();
+}
+
+int frmYiLouList::typeIndex() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (opType[std::size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+
+int frmYiLouList::selectedList() const
+{
+    return m_listGroup->checkedId();
+}
+
+void frmYiLouList::Option1_Click(int index)
+{
+    if (m_building || index < 0 || index >= omission::kListCount)
+        return;
+    const int type = typeIndex();
+    hourglass::set();
+    const omission::PeriodChoice period = omission::ChoosePeriod(cboLS->currentText(), int(m_draws.size()));
+    if (period.empty) {
+        MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));
+        cboLS->setFocus();
+        hourglass::restore();
+        return;
+    }
+    if (period.showAll)
+        cboLS->setEditText(QStringLiteral("全部"));
+
+    m_building = true;
+    MSFG1->setColSel(1);
+    MSFG1->setCol(1);
+    MSFG1->setRedraw(false);
+    SetUpOmissionGrid(*MSFG1);
+
+    // The wait message paints once; the list is then built without yielding.
+    gProgress = 0;
+    WaitProgress wait(nullptr);
+    wait.start(0);
+
+    omission::ListRequest req;
+    req.draws = &m_draws;
+    req.period = period.bounds;
+    req.typeIndex = type;
+    req.noNum = gNoNum;
+    for (int p = 0; p < 3; ++p)
+        req.choosers[std::size_t(p)] = cboYL[std::size_t(p)]->currentText();
+    FillOmissionGrid(*MSFG1, omission::ListCatalogue::instance().build(index, req));
+
+    MSFG1->setRedraw(true);
+    wait.finish();
+    hourglass::restore();
+    m_building = false;
+}
+
+void frmYiLouList::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == u"refresh") {
+        Option1_Click(selectedList());
+    } else if (key == u"export") {
+        ExportGrid();
+    } else if (key == u"print") {
+        gPrintChart = false;
+        gPopupGrid = MSFG1;
+        ShowPrintPreview();
+    } else if (key == u"close") {
+        WindowRegistry& reg = WindowRegistry::instance();
+        if (reg.find(kName) == this)
+            reg.closeChild(kName);
+        else
+            close();
+    }
+}
+
+void frmYiLouList::ExportGrid()
+{
+    // The file is a snapshot of the grid, written in one piece; the export
+    // leaves the last cell current.
+    if (ExportGridFile(this, *MSFG1)) {
+        MSFG1->setRow(MSFG1->rows() - 1);
+        MSFG1->setCol(MSFG1->cols() - 1);
+    }
+}

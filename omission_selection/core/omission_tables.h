@@ -1,0 +1,87 @@
+#pragma once
+// The six omission tables of the straight- and box-omission windows: for each
+// row (a digit by position, a digit anywhere, a position pair, a box pair, a
+// number, a box triple) its hits over the period, its gap list and the seven
+// statistics columns 出现次数 … 欲出几率 as the grids show them.
+
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace omission {
+
+enum class TableKind
+{
+    StraightOne,   // 30 rows: 百/十/个 × 0-9
+    BoxOne,        // 10 rows: 0-9 anywhere in the number
+    StraightTwo,   // 300 rows: 百十/百个/十个 × 00-99
+    BoxTwo,        // 55 rows: unordered pairs, doubles included
+    StraightThree, // 1000 rows: 000-999
+    BoxThree,      // 220 rows: digits in non-decreasing order
+};
+inline constexpr TableKind kAllTables[] = {TableKind::StraightOne, TableKind::StraightTwo, TableKind::StraightThree,
+                                           TableKind::BoxOne,      TableKind::BoxTwo,      TableKind::BoxThree};
+
+// Straight tables write 平均遗漏 without a trailing ".0"; box tables keep it.
+enum class AverageStyle
+{
+    Plain,
+    OneDecimal
+};
+
+struct Statistics
+{
+    int hits = 0;
+    std::vector<int> gaps; // leading gap, gaps between hits, current omission
+    QStringList texts; // 出现次数, 出现概率, 平均遗漏, 最大遗漏, 上期遗漏, 本期遗漏, 欲出几率
+    // Set when a due ratio was written: above 1 (red) or not (black).
+    std::optional<bool> overdue;
+};
+
+// The statistics of a row hit by the draws at `hitIndexes` (ascending, 0 =
+// oldest draw of a period of `periodDraws` draws).
+Statistics statistics(const std::vector<int>& hitIndexes, int periodDraws, AverageStyle style);
+
+// The due ratio as the table writes it: current omission over the rounded
+// average, in single precision.
+float dueRatio(int currentOmission, int averageTenths);
+
+struct TableRow
+{
+    QStringList cells;           // every column of the grid row
+    std::optional<QRgb> band;    // back colour of the whole row (straight one- and two-digit)
+    std::optional<bool> overdue; // colour of column 0 and 欲出几率
+    std::vector<int> gaps;
+};
+
+struct Table
+{
+    TableKind kind;
+    std::vector<TableRow> rows; // grid rows 1..n
+};
+
+// The period's drawn numbers, oldest first. A number that is not made of
+// digits where a table reads it counts for no row of that table.
+Table buildTable(TableKind kind, const QStringList& numbers);
+
+// Grid shape of a table: the format string (two-line headers), the number of
+// label columns before the statistics, and the grid's columns and rows as the
+// window's load sets them (header row included).
+QString formatString(TableKind kind);
+int labelColumns(TableKind kind);
+int gridCols(TableKind kind);
+int gridRowsAtLoad(TableKind kind);
+int rowCount(TableKind kind);
+bool isStraight(TableKind kind);
+
+// The band colours of the straight tables, by position (百, 十, 个) or position pair (百十, 百个, 十个).
+inline constexpr QRgb kBandColours[3] = {qRgb(200, 255, 255), qRgb(255, 255, 255), qRgb(210, 210, 255)};
+
+// What a cell of a picked row gets back when the row is unpicked, chosen by
+// the text in column 0; nothing means the cell is left as it is.
+std::optional<QRgb> deselectionColour(TableKind kind, const QString& column0);
+
+} // namespace omission

@@ -1,0 +1,348 @@
+#include "app/core/globals.h"
+#include "app/gui/file_dialog.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/grid_popup.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "app/shell/frm_main.h"
+#include "app/shell/window_factories.h"
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/gui/frm_yi_lou_list.h"
+#include "store/core/draw_database.h"
+#include "test_env.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString kPlay = QStringLiteral("全国3D彩");
+
+// 30 draws: the sums of 958 (22) in draws 1, 11 and 21; 112 (组三) in draws 5 and 25.
+Draws fixture()
+{
+    Draws d;
+    for (int i = 0; i < 30; ++i) {
+        QString n = QStringLiteral("123");
+        if (i % 10 == 0)
+            n = QStringLiteral("958");
+        if (i % 20 == 4)
+            n = QStringLiteral("112");
+        d.push_back(Draw{2024001 + i, n, {}, {}, {}});
+    }
+    return d;
+}
+
+void storeDraws(const Draws& draws)
+{
+    testenv::createDatabase();
+    DrawDatabase db;
+    QCOMPARE(db.insertDraws(kPlay, draws), int(draws.size()));
+}
+
+int hitsInAllRows(FlexGrid* g)
+{
+    int total = 0;
+    for (int r = 1; r < g->rows(); ++r)
+        total += g->textMatrix(r, 1).toInt();
+    return total;
+}
+
+QStringList cells(FlexGrid* g, int r)
+{
+    return g->rowTexts(r);
+}
+
+void clickList(frmYiLouList& w, int index)
+{
+    QRadioButton* b = w.Option1[std::size_t(index)];
+    w.SSTab1->setCurrentWidget(b->parentWidget());
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+void typePeriod(frmYiLouList& w, const QString& text)
+{
+    w.cboLS->setEditText(text);
+}
+
+} // namespace
+
+class FrmYiLouListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        WindowRegistry::instance().reset();
+        MessageBox::clearShown();
+        gTableName = kPlay;
+        gNoNum = 3;
+    }
+
+    void opensOnTheSumListOverAllDraws()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("遗漏列表"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(w.cboLS->count(), 20);
+        QCOMPARE(w.cboLS->itemText(10), QStringLiteral("100"));
+        QCOMPARE(w.cboLS->itemText(19), QStringLiteral("1000"));
+        QVERIFY(w.opType[0]->isChecked());
+        QVERIFY(w.Option1[0]->isChecked());
+        QCOMPARE(w.SSTab1->currentIndex(), 0);
+        QCOMPARE(w.SSTab1->tabText(2), QStringLiteral("遗三"));
+        QCOMPARE(w.cboYL[0]->currentText(), QStringLiteral("大小"));
+        QCOMPARE(w.cboYL[2]->currentText(), QStringLiteral("奇偶"));
+
+        // The 44 buttons: captions, pages, and enabled exactly when their list is built.
+        QCOMPARE(w.Option1[3]->text(), QStringLiteral("偶数和 "));
+        QCOMPARE(w.Option1[43]->text(), QStringLiteral("自选遗漏"));
+        QCOMPARE(w.Option1[19]->parentWidget(), w.SSTab1->widget(0));
+        QCOMPARE(w.Option1[20]->parentWidget(), w.SSTab1->widget(1));
+        QCOMPARE(w.Option1[40]->parentWidget(), w.SSTab1->widget(2));
+        for (int i = 0; i < omission::kListCount; ++i)
+            QCOMPARE(w.Option1[std::size_t(i)]->isEnabled(), omission::ListCatalogue::instance().has(i));
+        for (int i = 0; i <= 17; ++i)
+            QVERIFY(w.Option1[std::size_t(i)]->isEnabled());
+
+        FlexGrid* g = w.MSFG1;
+        QCOMPARE(g->rows(), 29);
+        QCOMPARE(g->cols(), 10);
+        QCOMPARE(cells(g, 0),
+                 (QStringList{"类  别    ", "出现次数", "出现概率", "平均遗漏", "最大遗漏", "上期遗漏", "本期遗漏",
+                              "欲出几率", "最大遗漏时间    ", "当前连续两期遗漏和/\r最大连续两期遗漏和"}));
+        QVERIFY(g->colWidth(9) >= 120);
+        // 958 in draws 1, 11 and 21 of 30.
+        QCOMPARE(cells(g, 23),
+                 (QStringList{"和值22", "3", "10.00%", "6.0", "9", "9", "9", "1.50", "2024002-2024010", "18/18"}));
+        QCOMPARE(g->cellForeColor(23, 0), std::optional<QRgb>(qRgb(255, 0, 0)));
+        QCOMPARE(g->cellForeColor(23, 7), std::optional<QRgb>(qRgb(255, 0, 0)));
+        QCOMPARE(g->cellForeColor(1, 0), std::optional<QRgb>(qRgb(0, 0, 0)));
+        QCOMPARE(cells(g, 1), (QStringList{"和值0", "0", "0.00%", "0", "0", "0", "30", "0", "", "30/0"}));
+        QCOMPARE(hitsInAllRows(g), 30);
+    }
+
+    void oneSelectedListAcrossThePages()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        w.resize(1280, 800);
+        w.show();
+        clickList(w, 1);
+        QVERIFY(w.Option1[1]->isChecked());
+        QCOMPARE(w.MSFG1->rows(), 3);
+        QCOMPARE(w.MSFG1->textMatrix(2, 0), QStringLiteral("和值奇"));
+        clickList(w, 17);
+        QCOMPARE(w.selectedList(), 17);
+        QVERIFY(!w.Option1[1]->isChecked());
+        QCOMPARE(w.MSFG1->rows(), 28);
+        // A click on the selected button builds its list again with the current period.
+        typePeriod(w, QStringLiteral("10"));
+        clickList(w, 17);
+        QCOMPARE(hitsInAllRows(w.MSFG1), 10);
+    }
+
+    void periodBox()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        // Typing alone rebuilds nothing; refresh does.
+        typePeriod(w, QStringLiteral("10"));
+        QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        QCOMPARE(hitsInAllRows(w.MSFG1), 10);
+        QCOMPARE(w.MSFG1->textMatrix(23, 1), QStringLiteral("1")); // only draw 21 of the latest ten
+
+        // Halves round to even: 12.5 analyses 12 draws.
+        typePeriod(w, QStringLiteral("12.5"));
+        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        QCOMPARE(hitsInAllRows(w.MSFG1), 12);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("12.5"));
+
+        // Too large, not a number, or below one draw: "全部".
+        for (const QString& text :
+             {QStringLiteral("5000"), QStringLiteral("abc"), QStringLiteral("0.4"), QStringLiteral("-2")}) {
+            typePeriod(w, text);
+            w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+            QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+            QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+        }
+
+        // Blank: a notice, the focus in the box, the grid as it was.
+        clickList(w, 6);
+        const QStringList before = cells(w.MSFG1, 3);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        typePeriod(w, QStringLiteral("   "));
+        MessageBox::clearShown();
+        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+        QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Information);
+        QCOMPARE(cells(w.MSFG1, 3), before);
+        QCOMPARE(w.MSFG1->rows(), 11);
+        QVERIFY(w.cboLS->hasFocus());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void numberTypeStaysForEveryList()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        w.opType[2]->setChecked(true);        // 组三
+        QCOMPARE(hitsInAllRows(w.MSFG1), 30); // nothing rebuilt yet
+        clickList(w, 7);
+        QCOMPARE(hitsInAllRows(w.MSFG1), 2); // 112 twice
+        clickList(w, 0);
+        QCOMPARE(hitsInAllRows(w.MSFG1), 2);
+        QCOMPARE(w.MSFG1->textMatrix(5, 2), QStringLiteral("6.67%")); // 和值4: 2 of all 30 draws
+    }
+
+    void playWithoutDraws()
+    {
+        testenv::createDatabase();
+        frmYiLouList w;
+        QCOMPARE(w.MSFG1->rows(), 29);
+        for (int r = 1; r < 29; ++r)
+            QCOMPARE(cells(w.MSFG1, r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0", "", "0/0"}));
+        typePeriod(w, QStringLiteral("10"));
+        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+    }
+
+    void exportWritesTheWholeGrid()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        clickList(w, 7);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("yl.txt"));
+        FileDialog::setNextFileName(path);
+        w.Toolbar1_ButtonClick(QStringLiteral("export"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
+        QCOMPARE(FileDialog::lastDirectory(), QDir(testenv::programDir()).filePath(QStringLiteral("data")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4); // three rows and the end of the last line
+        QCOMPARE(lines[0],
+                 QStringLiteral("类  别\t出现次数\t出现概率\t平均遗漏\t最大遗漏\t上期遗漏\t本期遗漏\t欲出几率\t"
+                                "最大遗漏时间\t当前连续两期遗漏和/\r最大连续两期遗漏和\t"));
+        QCOMPARE(lines[1], w.MSFG1->rowTexts(1).join(u'\t') + u'\t');
+        QCOMPARE(lines[3], QString());
+        QCOMPARE(w.MSFG1->row(), 2);
+        QCOMPARE(w.MSFG1->col(), 9);
+
+        // A file that cannot be written: a message naming it, never "导出完成！".
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(dir.filePath(QStringLiteral("missing/yl.txt")));
+        w.ExportGrid();
+        QCOMPARE(MessageBox::shown().size(), std::size_t(1));
+        QVERIFY(MessageBox::lastText().contains(QStringLiteral("无法写入")));
+        // Cancelled: nothing.
+        MessageBox::clearShown();
+        w.ExportGrid();
+        QVERIFY(MessageBox::shown().empty());
+    }
+
+    void printAndPopUpActOnTheGrid()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        w.resize(1280, 800);
+        w.show();
+        gPrintChart = true;
+        w.Toolbar1_ButtonClick(QStringLiteral("print"));
+        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        QVERIFY(!gPrintChart);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"frmPreview")
+                top->close();
+
+        gPopupGrid = nullptr;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        closer.start(50);
+        const QPoint cell = w.MSFG1->visualRect(w.MSFG1->model()->index(2, 1)).center();
+        QTest::mousePress(w.MSFG1->viewport(), Qt::RightButton, {}, cell);
+        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        GridPopupMenu* menu = GridPopupMenu::instance();
+        QVERIFY(menu->item(QStringLiteral("m_sortasc"))->isEnabled());
+        QVERIFY(!menu->item(QStringLiteral("m_deleterow"))->isEnabled());
+        QVERIFY(!menu->item(QStringLiteral("m_undeltag"))->isEnabled());
+    }
+
+    void toolbarAndScreenshot()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        QStringList keys, captions, tips;
+        for (QAction* a : w.Toolbar1->actions()) {
+            if (a->isSeparator()) {
+                keys << QStringLiteral("|");
+                continue;
+            }
+            keys << a->objectName();
+            captions << a->text();
+            tips << a->toolTip();
+        }
+        QCOMPARE(keys, (QStringList{"refresh", "export", "print", "|", "close"}));
+        QCOMPARE(captions, (QStringList{"刷新", "导出", "打印", "关闭"}));
+        QCOMPARE(tips, (QStringList{"刷新分析结果", "导出至文件", "打印", "关闭当前窗口"}));
+
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.MSFG1->width(), 1280 - w.SSTab1->width() - 27);
+        QCOMPARE(w.MSFG1->height(), 800 - 73);
+        // Every list button of the first page lies inside the page.
+        QWidget* page = w.SSTab1->widget(0);
+        QVERIFY(w.Option1[19]->geometry().bottom() <= page->height());
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList.png")));
+        w.SSTab1->setCurrentIndex(2);
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_3.png")));
+
+        // Below the designed size the layout stays.
+        const QRect grid = w.MSFG1->geometry();
+        w.resize(600, 400);
+        QCOMPARE(w.MSFG1->geometry(), grid);
+    }
+
+    void menuOpensTheWindowMaximised()
+    {
+        storeDraws(fixture());
+        registerAllWindows();
+        frmMain m;
+        m.show();
+        QAction* item = m.action(QStringLiteral("m_yiloulist"));
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        auto* w = WindowRegistry::instance().findAs<frmYiLouList>(QStringLiteral("frmYiLouList"));
+        QVERIFY(w);
+        QVERIFY(m.mdiArea()->activeSubWindow()->isMaximized());
+        item->trigger();
+        QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
+        w->Toolbar1_ButtonClick(QStringLiteral("close"));
+        QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmYiLouList")));
+    }
+};
+
+QTEST_MAIN(FrmYiLouListTest)
+#include "frm_yi_lou_list_test.moc"

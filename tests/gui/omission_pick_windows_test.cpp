@@ -1,0 +1,303 @@
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/grid_popup.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "app/gui/xp_cmd_button.h"
+#include "grid_rows.h"
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
+#include "store/core/draw_database.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kBai = qRgb(200, 255, 255);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kGe = qRgb(210, 210, 255);
+
+void storeDraws(const QStringList& numbers)
+{
+    testenv::createDatabase();
+    Draws list;
+    int issue = 2024001;
+    for (const QString& n : numbers)
+        list.push_back(Draw{issue++, n, {}, {}, {}});
+    DrawDatabase db;
+    QVERIFY(db.insertDraws(gTableName, list).has_value());
+}
+
+// Twelve draws; the box digit 3 comes in draws 2, 3 and 9 (0-based).
+const QStringList kDraws{"124", "456", "389", "732", "111", "000", "456", "789", "012", "335", "456", "789"};
+
+void press(FlexGrid* g, int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
+{
+    const QModelIndex i = g->model()->index(row - 1, 0);
+    g->scrollTo(i);
+    QTest::mousePress(g->viewport(), button, keys, g->visualRect(i).center());
+    QTest::mouseRelease(g->viewport(), button, keys, g->visualRect(i).center());
+}
+
+// The back colour of every cell of a row, or nothing when they differ.
+std::optional<QRgb> rowColour(const FlexGrid* g, int row)
+{
+    const std::optional<QRgb> first = g->cellBackColor(row, 0);
+    for (int c = 1; c < g->cols(); ++c)
+        if (g->cellBackColor(row, c) != first)
+            return qRgba(1, 2, 3, 4);
+    return first;
+}
+
+QList<int> pickedRowNumbers(const FlexGrid* g)
+{
+    QList<int> rows;
+    for (int r = 1; r < g->rows(); ++r)
+        if (g->cellBackColor(r, 0) == kYellow)
+            rows << r;
+    return rows;
+}
+
+// Closes the pop-up menu as soon as it shows.
+struct MenuCloser
+{
+    QTimer timer;
+    MenuCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        timer.start(20);
+    }
+};
+
+void grab(QWidget& w, const char* name)
+{
+    if (!qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
+        return;
+    w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(name)));
+}
+} // namespace
+
+class OmissionPickWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        MessageBox::clearShown();
+        gPopupGrid = nullptr;
+    }
+
+    void loadBuildsAllThreeTables()
+    {
+        storeDraws(kDraws);
+        frmYiLou s;
+        QCOMPARE(s.windowTitle(), QStringLiteral("单选遗漏选号"));
+        QCOMPARE(s.cboLS->count(), 20);
+        QCOMPARE(s.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(s.cboLS->itemText(10), QStringLiteral("100"));
+        QCOMPARE(s.cboLS->itemText(19), QStringLiteral("1000"));
+        QCOMPARE(s.ms1->rows(), 31);
+        QCOMPARE(s.ms1->cols(), 9);
+        QCOMPARE(s.ms2->rows(), 301);
+        QCOMPARE(s.ms3->rows(), 1001);
+        QCOMPARE(s.ms3->cols(), 8);
+        QCOMPARE(s.ms1->textMatrix(0, 1), QStringLiteral("单码"));
+        QCOMPARE(s.ms1->textMatrix(0, 8), QStringLiteral("欲出\r几率"));
+        QCOMPARE(s.ms2->textMatrix(0, 1), QStringLiteral("两码"));
+        QCOMPARE(s.ms3->textMatrix(0, 0), QStringLiteral("三码"));
+        QCOMPARE(s.ms1->rowTexts(1), (QStringList{"百位", "0", "2", "16.67%", "3.5", "5", "2", "3", "0.86"}));
+        QCOMPARE(rowColour(s.ms1, 1), kBai);
+        QCOMPARE(rowColour(s.ms1, 15), kWhite);
+        QCOMPARE(rowColour(s.ms2, 300), kGe);
+        QCOMPARE(s.ms3->cellBackColor(5, 3), std::nullopt);
+        // 百位 1 in draws 0 and 4 of 12, then seven without: red label and ratio.
+        QCOMPARE(s.ms1->rowTexts(2), (QStringList{"百位", "1", "2", "16.67%", "1.5", "3", "3", "7", "4.67"}));
+        QCOMPARE(s.ms1->cellForeColor(2, 0), kRed);
+        QCOMPARE(s.ms1->cellForeColor(2, 8), kRed);
+        QCOMPARE(s.ms1->cellForeColor(2, 1), std::nullopt);
+        QCOMPARE(s.ms1->cellForeColor(1, 0), qRgb(0, 0, 0));
+
+        frmZxYiLou b;
+        QCOMPARE(b.windowTitle(), QStringLiteral("组选遗漏选号"));
+        QCOMPARE(b.ms1->rows(), 11);
+        QCOMPARE(b.ms2->rows(), 56);
+        QCOMPARE(b.ms3->rows(), 221);
+        QCOMPARE(b.ms1->textMatrix(0, 0), QStringLiteral("单码"));
+        QCOMPARE(b.ms1->rowTexts(4), (QStringList{"3", "3", "25.00%", "2.3", "5", "5", "2", "0.87"}));
+        QCOMPARE(b.ms1->cellForeColor(4, 0), qRgb(0, 0, 0));
+        QCOMPARE(b.ms2->textMatrix(55, 0), QStringLiteral("99"));
+        QCOMPARE(b.ms3->textMatrix(220, 0), QStringLiteral("999"));
+        QCOMPARE(b.ms1->cellBackColor(1, 0), std::nullopt);
+    }
+
+    void periodBoxRules()
+    {
+        storeDraws(kDraws);
+        frmZxYiLou w;
+        w.cboLS->setEditText(QStringLiteral("abc"));
+        w.cmdOne->click();
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(w.ms1->textMatrix(1, 1), QStringLiteral("2")); // 0 in draws 5 and 8 of all twelve
+
+        w.cboLS->setEditText(QStringLiteral(" 4 "));
+        w.cmdOne->click();
+        QCOMPARE(w.ms1->rowTexts(4), (QStringList{"3", "1", "25.00%", "1.0", "1", "1", "2", "2.00"}));
+
+        const QStringList before = w.ms1->rowTexts(4);
+        w.cboLS->setEditText(QStringLiteral("   "));
+        w.cmdOne->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+        QCOMPARE(w.ms1->rowTexts(4), before);
+
+        // A period below 1: every row zero and uncoloured.
+        w.cboLS->setEditText(QStringLiteral("0"));
+        w.cmdThree->click();
+        for (int r = 1; r < w.ms3->rows(); ++r) {
+            QCOMPARE(w.ms3->rowTexts(r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0"}));
+            QCOMPARE(w.ms3->cellForeColor(r, 0), std::nullopt);
+        }
+    }
+
+    void playWithoutDrawsOpens()
+    {
+        testenv::createDatabase();
+        gTableName = QStringLiteral("no such play");
+        frmYiLou w;
+        QCOMPARE(w.ms1->rowTexts(30), (QStringList{"个位", "9", "0", "0.00%", "0", "0", "0", "0", "0"}));
+        QCOMPARE(w.ms3->rows(), 1001);
+    }
+
+    void pickingRows()
+    {
+        storeDraws(kDraws);
+        frmYiLou w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // Shift before any plain press in that grid: nothing.
+        press(w.ms2, 7, Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
+        QCOMPARE(w.anchorRow(1), 0);
+
+        // A plain press toggles a whole row; the second gives back the band colour.
+        press(w.ms1, 3);
+        QCOMPARE(rowColour(w.ms1, 3), kYellow);
+        QCOMPARE(w.ms1->row(), 3);
+        QCOMPARE(w.ms1->col(), 8);
+        press(w.ms1, 3);
+        QCOMPARE(rowColour(w.ms1, 3), kBai);
+        press(w.ms1, 12);
+        press(w.ms1, 12);
+        QCOMPARE(rowColour(w.ms1, 12), kWhite);
+        press(w.ms2, 250);
+        press(w.ms2, 250);
+        QCOMPARE(rowColour(w.ms2, 250), kGe);
+        press(w.ms3, 4);
+        press(w.ms3, 4);
+        QCOMPARE(rowColour(w.ms3, 4), kWhite);
+
+        // Plain 5, Shift 2: rows 2-5, also one picked before; Shift 9 picks 5-9.
+        press(w.ms3, 3);
+        press(w.ms3, 5);
+        press(w.ms3, 2, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5}));
+        press(w.ms3, 9, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(w.anchorRow(2), 5);
+        QCOMPARE(w.ms3->row(), 9);
+        QCOMPARE(w.ms3->col(), 7);
+        // Shift with Ctrl toggles the pressed row and makes it the anchor.
+        press(w.ms3, 8, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 9}));
+        QCOMPARE(w.anchorRow(2), 8);
+
+        // The right button leaves the picks and the current cell; the pop-up acts on this grid.
+        press(w.ms1, 1);
+        press(w.ms1, 30);
+        w.ms1->setRow(20);
+        w.ms1->setCol(4);
+        {
+            MenuCloser closer;
+            press(w.ms1, 10, Qt::RightButton);
+        }
+        QCOMPARE(gPopupGrid.data(), w.ms1);
+        QCOMPARE(pickedRowNumbers(w.ms1), (QList<int>{1, 30}));
+        QCOMPARE(w.ms1->row(), 20);
+        QCOMPARE(w.ms1->col(), 4);
+        GridPopupMenu* menu = GridPopupMenu::instance();
+        for (const char* on : {"m_copy", "m_savetxt", "m_sortasc", "m_sortdesc"})
+            QVERIFY(menu->item(QString::fromLatin1(on))->isEnabled());
+        for (const char* off : {"m_deleterow", "m_edit", "m_deltag", "m_undeltag"})
+            QVERIFY(!menu->item(QString::fromLatin1(off))->isEnabled());
+        // Copy takes the header and the picked rows.
+        GridCopyCommand();
+        const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].startsWith(QStringLiteral("百位\t0\t")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("个位\t9\t")));
+
+        // A middle press changes nothing.
+        press(w.ms1, 2, Qt::MiddleButton);
+        QCOMPARE(pickedRowNumbers(w.ms1), (QList<int>{1, 30}));
+        QCOMPARE(w.anchorRow(0), 30);
+
+        // A sort by 欲出几率 carries the picks and band colours with their rows.
+        w.ms1->select(1, 8, 1, 8);
+        gPopupGrid = w.ms1;
+        GridSortCommand(false);
+        const QList<int> picked = pickedRowNumbers(w.ms1);
+        QCOMPARE(picked.size(), 2);
+        for (int r = 1; r <= 30; ++r)
+            if (!picked.contains(r))
+                QCOMPARE(rowColour(w.ms1, r),
+                         *omission::deselectionColour(omission::TableKind::StraightOne, w.ms1->textMatrix(r, 0)));
+
+        // A build drops the picks of its own grid only.
+        press(w.ms2, 1);
+        w.cboLS->setEditText(QStringLiteral("10"));
+        w.cmdTwo->click();
+        QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
+        QCOMPARE(pickedRowNumbers(w.ms1).size(), 2);
+        QCOMPARE(pickedRowNumbers(w.ms3).size(), 7);
+        grab(w, "omission_straight");
+    }
+
+    void boxWindowPicksTurnWhite()
+    {
+        storeDraws(kDraws);
+        frmZxYiLou w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (FlexGrid* g : {w.ms1, w.ms2, w.ms3}) {
+            press(g, 2);
+            QCOMPARE(rowColour(g, 2), kYellow);
+            press(g, 2);
+            QCOMPARE(rowColour(g, 2), kWhite);
+        }
+        press(w.ms1, 2);
+        press(w.ms1, 5, Qt::LeftButton, Qt::ShiftModifier);
+        press(w.ms2, 11);
+        press(w.ms2, 14, Qt::LeftButton, Qt::ShiftModifier);
+        press(w.ms3, 1);
+        press(w.ms3, 3);
+        grab(w, "omission_box");
+    }
+};
+
+QTEST_MAIN(OmissionPickWindowsTest)
+#include "omission_pick_windows_test.moc"
