@@ -17,6 +17,7 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_follow.h"
 #include "omission_selection/gui/frm_yi_lou.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 
@@ -68,6 +69,7 @@ void registerAllWindows()
     // Omission selection and follow
     reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
     reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
+    reg.registerChild(QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
 
     // Charts
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/core/runtime.h"
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
@@ -84,6 +85,7 @@ void OmissionPickWindow::buildStrip()
     cboLS->setEditable(true);
     cboLS->setInsertPolicy(QComboBox::NoInsert);
     cboLS->setMinimumContentsLength(5);
+    installDigitKeyFilter(cboLS);
     strip->addWidget(cboLS);
     Label3 = label("Label3", "期");
     strip->addSpacing(12);
