@@ -12,6 +12,8 @@
 
 #include "store/gui/frm_upgrade.h"
 // Analysis tables
+#include "app/gui/flex_grid.h"
+#include "tables/gui/frm_and_grid_find.h"
 
 // Omission lists
 #include "omission_lists/gui/frm_yi_lou_list.h"
@@ -62,6 +64,11 @@ void registerAllWindows()
     });
 
     // Analysis tables
+    reg.registerDialog(QStringLiteral("frmAndGridFind"), [](QWidget* parent) {
+        // It searches the grid of the analysis window that opened it.
+        frmAndGridFind d(parent ? parent->findChild<FlexGrid*>(QStringLiteral("MSFG1")) : nullptr, parent);
+        d.exec();
+    });
 
     // Omission lists
     reg.registerChild(QStringLiteral("frmYiLouList"), [] { return new frmYiLouList; });

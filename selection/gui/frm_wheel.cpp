@@ -1,4 +1,5 @@
 #include "selection/gui/frm_wheel.h"
+#include "selection/gui/frm_wheel_busy_work.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
@@ -15,7 +16,7 @@
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/wheel_actions.h"
-#include "selection/gui/wheel_filter_page.h"
+#include "filter/gui/filter_pages.h"
 #include "selection/gui/wheel_widgets.h"
 #include "store/core/draw_database.h"
 
@@ -53,32 +54,6 @@ void fitToPresetNames(QComboBox* box)
     box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width());
 }
 } // namespace
-
-// Long bet-list work: holds the busy guard and disables the bottom row's
-// buttons, so no other bet-list operation starts while the work yields.
-class frmWheel::BusyWork
-{
-public:
-    explicit BusyWork(frmWheel& w)
-    {
-        for (XpCmdButton* b : w.m_betListButtons) {
-            m_states.emplace_back(b, b->isEnabled());
-            b->setEnabled(false);
-        }
-    }
-    ~BusyWork()
-    {
-        for (auto& [b, on] : m_states)
-            if (b)
-                b->setEnabled(on);
-    }
-    BusyWork(const BusyWork&) = delete;
-    BusyWork& operator=(const BusyWork&) = delete;
-
-private:
-    BusyGuard m_guard;
-    std::vector<std::pair<QPointer<XpCmdButton>, bool>> m_states;
-};
 
 frmWheel* frmWheel::instance()
 {
@@ -228,11 +203,12 @@ void frmWheel::buildButtonRow()
     button(cmdVerify, "cmdVerify", "兑  奖");
     button(cmdPrint, "cmdPrint", "打 印");
     button(cmdClose, "cmdClose", "关 闭");
-    // The filter engine's buttons wait for the filter run.
-    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter, cmdFilter})
+    // The template buttons and clearing wait for the filter templates.
+    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter})
         b->setEnabled(false);
 
     connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmWheel::cmdFilter_Click);
     connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
     connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
     connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
@@ -521,50 +497,6 @@ void frmWheel::DelTag()
 void frmWheel::UnDelFilterTag()
 {
     markOperation(MarkOperation::KeepMarked);
-}
-
-void frmWheel::markOperation(MarkOperation op)
-{
-    if (BusyGuard::isBusy())
-        return;
-    if (ms3->rows() <= 1) {
-        MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
-                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
-        return;
-    }
-    const bool keepMarked = op == MarkOperation::KeepMarked;
-    const QString question =
-        keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)") : QStringLiteral("确认删除全部过滤标记吗?");
-    if (MessageBox::show(this, QStringLiteral("系统提示"), question, MessageBox::Icon::Question,
-                         MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok)
-        return;
-    const betlist::Counts before = counts();
-    if (!betlist::markOperationApplies(before, ms3->rows()))
-        return;
-
-    BusyWork work(*this);
-    if (keepMarked)
-        gCancel = false;
-    // The bar only shows that work runs; it never advances and Cancel does not stop it.
-    gProgress = betlist::countValue(before.result) + 1;
-    frmWait::showWait(this);
-    QCoreApplication::processEvents();
-    ms3->setRedraw(false);
-    ms3->setCol(0);
-    using Order = FlexGrid::SortOrder;
-    // Marked serials ("×3") sort as 0: last when descending, first when ascending.
-    ms3->sortRows(1, ms3->rows() - 1, 0, 0, keepMarked ? Order::NumericAscending : Order::NumericDescending);
-    const int keep = betlist::countValue(keepMarked ? before.filtered : before.result) + 1;
-    // Never more rows than there are: a cut only removes bets.
-    ms3->setRows(std::min(keep, ms3->rows()));
-    const int remaining = ms3->rows() - 1;
-    if (remaining > 1)
-        ms3->sortRows(1, remaining, 0, 0, keepMarked ? Order::NumericDescending : Order::NumericAscending);
-    ReadGridData1();
-    frmWait::unloadWait();
-    // Counted before the refresh, which gives an emptied grid one blank row.
-    if (keepMarked)
-        setCounts(betlist::countsAfter(betlist::Writer::KeepMarked, before, remaining));
 }
 
 void frmWheel::gridRightPressed(const QPoint& globalPos)

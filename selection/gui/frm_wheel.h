@@ -16,7 +16,7 @@
 
 class DigitListEdit;
 class DrawDatabase;
-class WheelFilterPage;
+class FilterPages;
 class FlexGrid;
 class QButtonGroup;
 class QCheckBox;
@@ -70,7 +70,7 @@ public:
 
     // --- Filter half: the controls the selection half fills or reads ---
     QTabWidget* SSTab2 = nullptr;
-    WheelFilterPage* filterPage[6] = {};
+    FilterPages* filterPages = nullptr; // the six pages; SSTab2 is the same widget
     QCheckBox* chkError = nullptr;
     QComboBox* txtMinError = nullptr;
     QComboBox* txtMaxError = nullptr;
@@ -110,6 +110,8 @@ public:
     void ReadGridData1();
     void DelTag() override;
     void UnDelFilterTag() override;
+    // "过  滤": the filter run over the bet list.
+    void cmdFilter_Click();
 
     // Replaces the bet list with finished bets numbered 1..n and sets the
     // counts as a new list (the picking windows hand their bets over here).
@@ -141,6 +143,8 @@ private:
     void buildButtonRow();
     void load();
     void recomputeDigitSets();
+    // The held draws become those below the forecast issue; the digit sets stay.
+    void selectDrawsBeforeForecast();
     void showBets(const QStringList& bets, int arraySize);
     void convert(QStringList (*conversion)(const QStringList&));
     // The bets of rows 1..n as the bet array holds them.

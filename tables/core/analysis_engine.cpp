@@ -1,5 +1,6 @@
 #include "tables/core/analysis_engine.h"
 
+#include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 #include "tables/core/analysis_registry.h"
 
@@ -32,7 +33,25 @@ AnalysisResult AnalysisRegistry::run(int type, const AnalysisInput& in) const
 {
     if (!has(type))
         return {};
+    // A stored number of another length or with other characters would be
+    // read past its text or as zeros: every analysis leaves such a draw out.
+    if (std::any_of(in.draws.begin(), in.draws.end(),
+                    [&in](const Draw& d) { return !rt::isDigits(d.number, in.noNum); })) {
+        AnalysisInput usable = in;
+        usable.draws = usableDraws(in.draws, in.noNum);
+        return m_builders[std::size_t(type)](usable);
+    }
     return m_builders[std::size_t(type)](in);
+}
+
+Draws usableDraws(const Draws& draws, int noNum)
+{
+    Draws out;
+    out.reserve(draws.size());
+    for (const Draw& d : draws)
+        if (rt::isDigits(d.number, noNum))
+            out.push_back(d);
+    return out;
 }
 
 int RowStep::sum() const

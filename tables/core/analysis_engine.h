@@ -156,4 +156,8 @@ struct DrawArrays
 };
 DrawArrays LoadDrawArrays(const Draws& draws, int noNum);
 
+// The draws whose number is exactly noNum digits; the registry runs every
+// builder on these alone, and a range without any is a range without draws.
+Draws usableDraws(const Draws& draws, int noNum);
+
 } // namespace ana

@@ -8,6 +8,13 @@ void registerAnalysisTypes(AnalysisRegistry& reg)
 {
     registerSumAnalyses(reg);
     registerSummaryTable(reg);
+    registerClassAnalyses(reg);
+    registerStructureAnalyses(reg);
+    registerPrimeGapCountAnalyses(reg);
+    registerThreeClassAnalyses(reg);
+    registerDigitSheets(reg);
+    registerOmissionAnalyses(reg);
+    registerPositionAnalyses(reg);
 }
 
 } // namespace ana

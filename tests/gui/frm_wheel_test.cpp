@@ -9,7 +9,7 @@
 #include "grid_rows.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_filter_page.h"
+#include "filter/gui/filter_pages.h"
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(w.ms3->textMatrix(0, 1), QStringLiteral("号码  "));
         QCOMPARE(w.ms3->rows(), 2);
         QCOMPARE(w.ms3->textMatrix(1, 1), QString());
-        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter, w.cmdFilter})
+        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter})
             QVERIFY(!b->isEnabled());
+        QVERIFY(w.cmdFilter->isEnabled());
         QVERIFY(w.cmdSelectNo->isEnabled());
         QCOMPARE(w.cmdSelectNo->text(), QStringLiteral("投  注"));
         // The controls sit in the frames their page holds.
@@ -307,7 +308,8 @@ private slots:
         QVERIFY(ran && busy && buttonsOff);
         QCOMPARE(w.ms3->rows(), 1001);
         QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
-        QVERIFY(!w.cmdFilter->isEnabled()); // restored to its own state
+        QVERIFY(!w.cmdOpenFilter->isEnabled()); // restored to its own state
+        QVERIFY(w.cmdFilter->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 

@@ -120,11 +120,12 @@ TEST(AnalysisEngine, SumTrendBlocksColourHitsAndCountDraws)
     EXPECT_EQ(t.text(5, 32), "15");
 }
 
-TEST(AnalysisEngine, SumAmplitudeStaysEmptyAfterANumberWithoutThreeDigits)
+TEST(AnalysisEngine, ANumberWithoutThreeDigitsIsLeftOut)
 {
     const AnalysisTable t = run(0, {"12", "123"}).table;
-    EXPECT_EQ(t.text(2, 32), "");
-    EXPECT_TRUE(isHit(t, 1, 5, HitRed)); // "12" sums to 3
+    ASSERT_EQ(t.rows(), 2);
+    EXPECT_EQ(t.text(1, 1), "123");
+    EXPECT_EQ(t.text(1, 32), "0");
 }
 
 TEST(AnalysisEngine, AverageRoundsAndCountsItsOccurrences)

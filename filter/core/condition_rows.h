@@ -1,0 +1,34 @@
+#pragma once
+// The rows of each condition group, in the group's test order. Each group
+// defines its function in its own condition_rows_<group>.cpp; groups whose
+// conditions are not built yet return no rows (condition_rows_pending.cpp).
+
+#include "filter/core/condition_table.h"
+
+#include <span>
+
+namespace filter::rows {
+
+std::span<const ConditionSpec> Yl();
+std::span<const ConditionSpec> Odd();
+std::span<const ConditionSpec> DX();
+std::span<const ConditionSpec> He();
+std::span<const ConditionSpec> QTH();
+std::span<const ConditionSpec> Road012();
+std::span<const ConditionSpec> DZ();
+std::span<const ConditionSpec> ZH();
+std::span<const ConditionSpec> YH();
+std::span<const ConditionSpec> Hot();
+std::span<const ConditionSpec> Lin();
+std::span<const ConditionSpec> Fu();
+std::span<const ConditionSpec> Dan();
+std::span<const ConditionSpec> Wei();
+std::span<const ConditionSpec> Wj();
+std::span<const ConditionSpec> Zf();
+std::span<const ConditionSpec> ZX();
+std::span<const ConditionSpec> LS();
+std::span<const ConditionSpec> BJ();
+std::span<const ConditionSpec> JJ();
+std::span<const ConditionSpec> Define();
+
+} // namespace filter::rows

@@ -1,0 +1,533 @@
+#include "filter/gui/filter_pages.h"
+
+#include "app/gui/digit_key_filter.h"
+#include "app/gui/xp_cmd_button.h"
+#include "filter/core/condition_table.h"
+#include "filter/gui/filter_page.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+using filter::Arr;
+using filter::ConditionSpec;
+using filter::ControlKind;
+using filter::Kind;
+
+namespace {
+
+const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
+
+// The frame each array lies in; "" for the total-tolerance row of page one.
+struct Home
+{
+    Arr a;
+    const char* frame;
+};
+constexpr Home kHomes[] = {
+    {Arr::chkError, ""},        {Arr::txtMinError, ""},     {Arr::txtMaxError, ""},    {Arr::chkOdd, "Frame3"},
+    {Arr::OpOdd, "Frame3"},     {Arr::chkDX, "Frame4"},     {Arr::OpDX, "Frame4"},     {Arr::chkHe, "Frame18"},
+    {Arr::txtHe, "Frame18"},    {Arr::chkQTH, "Frame22"},   {Arr::txtQTH, "Frame22"},  {Arr::chkYl, "Frame21"},
+    {Arr::txtYl, "Frame21"},    {Arr::chk012, "Frame5"},    {Arr::txt012, "Frame5"},   {Arr::chkDZ, "Frame13"},
+    {Arr::OpDZ, "Frame13"},     {Arr::txtDZ, "Frame13"},    {Arr::chkHot, "Frame7"},   {Arr::txtHot, "Frame7"},
+    {Arr::chkLin, "Frame9"},    {Arr::txtLin, "Frame9"},    {Arr::chkFu, "Frame10"},   {Arr::txtFu, "Frame10"},
+    {Arr::chkYH, "Frame6"},     {Arr::txtYH, "Frame6"},     {Arr::chkZH, "Frame20"},   {Arr::OpZH, "Frame20"},
+    {Arr::chkDan, "Frame17"},   {Arr::txtDan, "Frame17"},   {Arr::chkWei, "Frame11"},  {Arr::txtWei, "Frame11"},
+    {Arr::chkWj, "Frame24"},    {Arr::txtWj, "Frame24"},    {Arr::chkJJ, "Frame26"},   {Arr::txtJJ, "Frame26"},
+    {Arr::chkZf, "Frame23"},    {Arr::txtZf, "Frame23"},    {Arr::chkZX, "Frame14"},   {Arr::txtZX, "Frame14"},
+    {Arr::chkBJ, "Frame19"},    {Arr::cboBJ, "Frame19"},    {Arr::chkLS, "Frame16"},   {Arr::opLS, "Frame16"},
+    {Arr::cboLS, "Frame16"},    {Arr::chkDefine, "Frame12"}, {Arr::chkDefineCu, "Frame12"}, {Arr::txtFml, "Frame12"},
+    {Arr::txtZDefine, "Frame20"}, {Arr::cboLSMin, "Frame16"}, {Arr::cboLSMax, "Frame16"},
+};
+static_assert(std::size(kHomes) == std::size_t(filter::kArrayCount));
+
+QString homeFrame(Arr a, int index)
+{
+    // The digit rows 4 to 8 of 胆码 lie in 胆码数字.
+    if ((a == Arr::chkDan && index >= 34) || (a == Arr::txtDan && index >= 6))
+        return QStringLiteral("Frame25");
+    return QString::fromLatin1(kHomes[std::size_t(a)].frame);
+}
+
+// The boxes that cmdSel(0..9) fill, in button order.
+constexpr std::pair<Arr, int> kPatternBoxes[10] = {{Arr::txtDZ, 0},  {Arr::txtDZ, 1},  {Arr::txtHot, 3}, {Arr::txtHot, 4},
+                                                   {Arr::txtLin, 3}, {Arr::txtLin, 4}, {Arr::txtFu, 3},  {Arr::txtFu, 4},
+                                                   {Arr::txt012, 0}, {Arr::txt012, 1}};
+
+int patternButtonOf(Arr a, int index)
+{
+    for (int k = 0; k < 10; ++k)
+        if (kPatternBoxes[k].first == a && kPatternBoxes[k].second == index)
+            return k;
+    return -1;
+}
+
+// Captions of the controls that no condition row places yet.
+struct Leftover
+{
+    const char* name;
+    const char* caption;
+};
+constexpr Leftover kLeftovers[] = {
+    {"txtHot_0", "热号"},        {"txtHot_1", "温号"},        {"txtHot_2", "冷号"},
+    {"txtHot_3", "热温冷组合"},  {"txtHot_4", "单选热温冷"},  {"txtLin_0", "邻号"},
+    {"txtLin_1", "孤号"},        {"txtLin_2", "传号"},        {"txtLin_3", "邻孤传组合"},
+    {"txtLin_4", "单选邻孤传"},  {"txtFu_0", "复号"},         {"txtFu_1", "隔号"},
+    {"txtFu_2", "中号"},         {"txtFu_3", "复隔中组合"},   {"txtFu_4", "单选复隔中"},
+    {"txtDZ_0", "大中小组合"},   {"txtDZ_1", "单选大中小"},   {"txt012_0", "组选012"},
+    {"txt012_1", "单选012"},     {"cboBJ_0", "百位与十位比较"}, {"cboBJ_1", "百位与个位比较"},
+    {"cboBJ_2", "十位与个位比较"}, {"txtJJ_0", "交集保留"},   {"txtJJ_1", "交集滤除"},
+    {"chkLS_0", "历史奖号"},
+};
+
+bool isLocked(Arr a, int index)
+{
+    return patternButtonOf(a, index) >= 0;
+}
+
+bool isComboArray(Arr a)
+{
+    return filter::arraySpec(a).kind == ControlKind::Combo || a == Arr::txtMinError || a == Arr::txtMaxError;
+}
+
+QComboBox* typedCombo(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+XpCmdButton* ellipsisButton(QWidget* parent, const QString& name)
+{
+    auto* b = new XpCmdButton(QStringLiteral("…"), parent);
+    b->setObjectName(name);
+    b->setFixedWidth(28);
+    return b;
+}
+
+QStringList captionsOf(const char* text)
+{
+    const QString t = QString::fromUtf8(text);
+    return t.isEmpty() ? QStringList() : t.split(QLatin1Char('|'));
+}
+
+} // namespace
+
+FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("SSTab2"));
+    // Each page scrolls inside its tab, so the tab control can be lower than
+    // its frames when the window is small.
+    for (int i = 0; i < 6; ++i) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("SSTab2_scroll_%1").arg(i));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        m_pages[std::size_t(i)] = new FilterPage(i);
+        scroll->setWidget(m_pages[std::size_t(i)]);
+        // The tab's own face shows through, as it does behind a plain page.
+        scroll->viewport()->setAutoFillBackground(false);
+        m_pages[std::size_t(i)]->setAutoFillBackground(false);
+        addTab(scroll, FilterPage::caption(i));
+    }
+    m_frame17 = m_pages[1]->frame(QStringLiteral("Frame17"));
+    m_frame25 = m_pages[1]->frame(QStringLiteral("Frame25"));
+    m_frame25->hide();
+    m_frame17->installEventFilter(this);
+
+    buildControls();
+    placeRows();
+    placeExtras();
+    placeLeftovers();
+    for (QGroupBox* f : findChildren<QGroupBox*>())
+        if (auto* lines = qobject_cast<QVBoxLayout*>(f->layout()))
+            lines->addStretch(1);
+    setCurrentIndex(0);
+}
+
+void FilterPages::buildControls()
+{
+    for (const filter::ArraySpec& s : filter::arraySpecs()) {
+        auto& list = m_controls[std::size_t(s.id)];
+        if (s.kind == ControlKind::Option) {
+            m_groups[std::size_t(s.id)] = new QButtonGroup(this);
+            m_groups[std::size_t(s.id)]->setObjectName(QString::fromLatin1(s.name) + QStringLiteral("_group"));
+        }
+        for (int i = 0; i < s.size; ++i) {
+            const QString home = homeFrame(s.id, i);
+            QWidget* parent = home.isEmpty() ? static_cast<QWidget*>(m_pages[0])
+                                             : static_cast<QWidget*>(findChild<QGroupBox*>(home));
+            QWidget* w = nullptr;
+            switch (s.kind) {
+            case ControlKind::Check:
+                w = new QCheckBox(parent);
+                break;
+            case ControlKind::Option: {
+                auto* r = new QRadioButton(parent);
+                m_groups[std::size_t(s.id)]->addButton(r, i);
+                w = r;
+                break;
+            }
+            case ControlKind::Combo:
+            case ControlKind::Text:
+            case ControlKind::TrimmedText:
+                if (isComboArray(s.id)) {
+                    w = s.id == Arr::cboBJ ? new QComboBox(parent) : typedCombo(parent);
+                } else {
+                    auto* e = new QLineEdit(parent);
+                    e->setReadOnly(isLocked(s.id, i));
+                    // An intersection list holds thousands of bets: no length limit.
+                    if (s.id == Arr::txtJJ)
+                        e->setMaxLength(std::numeric_limits<int>::max());
+                    w = e;
+                }
+                break;
+            }
+            w->setObjectName(filter::objectName(s.id, i));
+            list.push_back(w);
+        }
+    }
+    // Option groups start with their first button; the limits' combos have no chosen item.
+    for (const filter::ArraySpec& s : filter::arraySpecs())
+        if (s.kind == ControlKind::Option)
+            option(s.id, 0)->setChecked(true);
+    for (int k = 0; k < 10; ++k) {
+        QLineEdit* box = patternBox(k);
+        m_cmdSel[std::size_t(k)] = ellipsisButton(box->parentWidget(), QStringLiteral("cmdSel_%1").arg(k));
+    }
+    for (int i = 0; i < 2; ++i)
+        m_cmdOpen[std::size_t(i)] = ellipsisButton(edit(Arr::txtJJ, i)->parentWidget(), QStringLiteral("cmdOpen_%1").arg(i));
+    m_cmdMore = new XpCmdButton(QStringLiteral(">>更多"), m_frame17);
+    m_cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    connect(m_cmdMore, &QPushButton::clicked, this, &FilterPages::cmdMore_Click);
+
+    edit(Arr::txtZDefine)->setText(QStringLiteral("12357"));
+    for (QComboBox* c : {combo(Arr::txtMinError), combo(Arr::txtMaxError)}) {
+        for (int i = 0; i <= 10; ++i)
+            c->addItem(QString::number(i));
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    QCheckBox* error = check(Arr::chkError);
+    error->setText(QStringLiteral("总容错"));
+    error->setToolTip(QStringLiteral("允许过滤错误数。如0至2"));
+    error->setStyleSheet(kBlue);
+    connect(error, &QCheckBox::toggled, this, &FilterPages::chkError_Click);
+}
+
+void FilterPages::placeRows()
+{
+    // Rows in their frame's screen order.
+    std::vector<const ConditionSpec*> rows;
+    for (const ConditionSpec& c : filter::conditionTable())
+        rows.push_back(&c);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ConditionSpec* a, const ConditionSpec* b) { return a->screenRow < b->screenRow; });
+    for (const ConditionSpec* c : rows) {
+        const QString frameName = c->frame ? QString::fromLatin1(c->frame)
+                                           : QString::fromLatin1(filter::groupSpec(c->group).frame);
+        auto* frame = findChild<QGroupBox*>(frameName);
+        auto* lines = frame ? qobject_cast<QVBoxLayout*>(frame->layout()) : nullptr;
+        if (!lines)
+            continue;
+        auto* line = new QHBoxLayout;
+        lines->addLayout(line);
+        auto place = [&](QWidget* w) {
+            if (!w)
+                return;
+            if (w->parentWidget() != frame)
+                w->setParent(frame);
+            line->addWidget(w);
+            m_placed.push_back(w);
+        };
+        QCheckBox* enable = check(c->checks, c->enable);
+        enable->setText(QString::fromUtf8(c->caption));
+        place(enable);
+
+        const QStringList captions = captionsOf(c->boxCaptions);
+        const bool hasBoxes = c->firstBox >= 0;
+        if (c->values != Arr::Count) {
+            const filter::ArraySpec& vs = filter::arraySpec(c->values);
+            if (vs.kind == ControlKind::Option) {
+                for (int i = 0; i < vs.size; ++i) {
+                    option(c->values, i)->setText(captions.value(i));
+                    place(option(c->values, i));
+                }
+            } else if (QWidget* value = control(c->values, c->valueIndex)) {
+                // Captions without boxes stand before and after the value control.
+                if (!hasBoxes && !captions.value(0).isEmpty())
+                    line->addWidget(new QLabel(captions.value(0), frame));
+                place(value);
+                if (const int k = patternButtonOf(c->values, c->valueIndex); k >= 0)
+                    place(m_cmdSel[std::size_t(k)]);
+                if (c->values == Arr::txtJJ)
+                    place(m_cmdOpen[std::size_t(c->valueIndex)]);
+                if (!hasBoxes && !captions.value(1).isEmpty())
+                    line->addWidget(new QLabel(captions.value(1), frame));
+            }
+        }
+        QGridLayout* patterns = nullptr;
+        if (c->kind == Kind::PatternBoxes) {
+            patterns = new QGridLayout;
+            patterns->setContentsMargins(16, 0, 0, 0);
+        }
+        for (int i = c->firstBox; hasBoxes && i <= c->lastBox; ++i) {
+            QCheckBox* box = check(c->checks, i);
+            box->setText(captions.value(i - c->firstBox));
+            if (patterns) {
+                const int k = i - c->firstBox;
+                if (box->parentWidget() != frame)
+                    box->setParent(frame);
+                patterns->addWidget(box, k / 4, k % 4);
+                m_placed.push_back(box);
+            } else {
+                place(box);
+            }
+        }
+        line->addStretch(1);
+        QCheckBox* tolerance = check(c->checks, c->tolerance);
+        tolerance->setText(QStringLiteral("容错"));
+        tolerance->setStyleSheet(kBlue);
+        place(tolerance);
+        if (patterns)
+            lines->addLayout(patterns);
+    }
+}
+
+void FilterPages::placeExtras()
+{
+    // The total-tolerance row below the frames of page one.
+    auto* tolerance = new QHBoxLayout;
+    tolerance->addWidget(check(Arr::chkError));
+    tolerance->addWidget(combo(Arr::txtMinError));
+    auto* to = new QLabel(QStringLiteral("至"), m_pages[0]);
+    to->setStyleSheet(kBlue);
+    tolerance->addWidget(to);
+    tolerance->addWidget(combo(Arr::txtMaxError));
+    tolerance->addStretch(1);
+    m_pages[0]->pageGrid()->addLayout(tolerance, 2, 0, 1, 2);
+    for (Arr a : {Arr::chkError, Arr::txtMinError, Arr::txtMaxError})
+        m_placed.push_back(control(a));
+
+    // The prime set of 质合.
+    {
+        auto* f = findChild<QGroupBox*>(QStringLiteral("Frame20"));
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(QStringLiteral("质数定义"), f));
+        line->addWidget(edit(Arr::txtZDefine));
+        line->addStretch(1);
+        qobject_cast<QVBoxLayout*>(f->layout())->addLayout(line);
+        m_placed.push_back(edit(Arr::txtZDefine));
+    }
+    // The history period and the occurrence bounds of 历史开奖.
+    {
+        auto* f = findChild<QGroupBox*>(QStringLiteral("Frame16"));
+        auto* lines = qobject_cast<QVBoxLayout*>(f->layout());
+        if (!std::count(m_placed.begin(), m_placed.end(), control(Arr::chkLS, 0))) {
+            check(Arr::chkLS, 0)->setText(QStringLiteral("历史奖号"));
+            lines->addWidget(check(Arr::chkLS, 0));
+            m_placed.push_back(check(Arr::chkLS, 0));
+        }
+        combo(Arr::cboLS)->setMinimumContentsLength(4);
+        installDigitKeyFilter(combo(Arr::cboLS));
+        auto* period = new QHBoxLayout;
+        period->addWidget(new QLabel(QStringLiteral("近"), f));
+        period->addWidget(combo(Arr::cboLS));
+        period->addWidget(new QLabel(QStringLiteral("期"), f));
+        period->addStretch(1);
+        lines->addLayout(period);
+        auto* bounds = new QHBoxLayout;
+        bounds->addWidget(new QLabel(QStringLiteral("出现次数"), f));
+        bounds->addWidget(combo(Arr::cboLSMin));
+        bounds->addWidget(new QLabel(QStringLiteral("至"), f));
+        bounds->addWidget(combo(Arr::cboLSMax));
+        bounds->addStretch(1);
+        lines->addLayout(bounds);
+        for (Arr a : {Arr::cboLS, Arr::cboLSMin, Arr::cboLSMax})
+            m_placed.push_back(control(a));
+    }
+    for (int i = 0; i < 3; ++i)
+        combo(Arr::cboBJ, i)->setMinimumContentsLength(3);
+}
+
+void FilterPages::placeLeftovers()
+{
+    // Controls of groups whose rows are not in the table: the boxes the
+    // selection window fills get a plain line with their caption, the rest
+    // stay hidden.
+    for (const filter::ArraySpec& s : filter::arraySpecs()) {
+        for (int i = 0; i < s.size; ++i) {
+            QWidget* w = control(s.id, i);
+            if (std::count(m_placed.begin(), m_placed.end(), w))
+                continue;
+            auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+            const bool box = s.kind == ControlKind::Check || s.kind == ControlKind::Option;
+            const char* caption = nullptr;
+            for (const Leftover& l : kLeftovers)
+                if (w->objectName() == QLatin1String(l.name))
+                    caption = l.caption;
+            if (!frame || !caption) {
+                w->hide();
+                continue;
+            }
+            auto* line = new QHBoxLayout;
+            if (box) {
+                static_cast<QAbstractButton*>(w)->setText(QString::fromUtf8(caption));
+                line->addWidget(w);
+            } else {
+                line->addWidget(new QLabel(caption ? QString::fromUtf8(caption) : QString(), frame));
+                line->addWidget(w, 1);
+                if (const int k = patternButtonOf(s.id, i); k >= 0)
+                    line->addWidget(m_cmdSel[std::size_t(k)]);
+                if (s.id == Arr::txtJJ)
+                    line->addWidget(m_cmdOpen[std::size_t(i)]);
+            }
+            qobject_cast<QVBoxLayout*>(frame->layout())->addLayout(line);
+        }
+    }
+    // The switch of 胆码数字 at the bottom right of 胆码.
+    auto* more = new QHBoxLayout;
+    more->addStretch(1);
+    more->addWidget(m_cmdMore);
+    qobject_cast<QVBoxLayout*>(m_frame17->layout())->addLayout(more);
+}
+
+QWidget* FilterPages::control(Arr a, int index) const
+{
+    const auto& list = m_controls[std::size_t(a)];
+    return (index >= 0 && index < int(list.size())) ? list[std::size_t(index)] : nullptr;
+}
+
+QCheckBox* FilterPages::check(Arr a, int index) const
+{
+    return qobject_cast<QCheckBox*>(control(a, index));
+}
+
+QRadioButton* FilterPages::option(Arr a, int index) const
+{
+    return qobject_cast<QRadioButton*>(control(a, index));
+}
+
+QLineEdit* FilterPages::edit(Arr a, int index) const
+{
+    return qobject_cast<QLineEdit*>(control(a, index));
+}
+
+QComboBox* FilterPages::combo(Arr a, int index) const
+{
+    return qobject_cast<QComboBox*>(control(a, index));
+}
+
+QButtonGroup* FilterPages::optionGroup(Arr a) const
+{
+    return m_groups[std::size_t(a)];
+}
+
+QLineEdit* FilterPages::patternBox(int k) const
+{
+    if (k < 0 || k >= 10)
+        return nullptr;
+    return edit(kPatternBoxes[k].first, kPatternBoxes[k].second);
+}
+
+filter::FilterState FilterPages::state() const
+{
+    filter::FilterState s;
+    for (const filter::ArraySpec& a : filter::arraySpecs()) {
+        for (int i = 0; i < a.size; ++i) {
+            QWidget* w = control(a.id, i);
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                s.setOn(a.id, i, b->isChecked());
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                s.setText(a.id, i, e->text());
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                s.setText(a.id, i, c->currentText());
+        }
+    }
+    return s;
+}
+
+void FilterPages::setState(const filter::FilterState& s)
+{
+    for (const filter::ArraySpec& a : filter::arraySpecs()) {
+        if (a.kind == ControlKind::Option) {
+            // A template may leave a group with no button selected.
+            QButtonGroup* g = m_groups[std::size_t(a.id)];
+            g->setExclusive(false);
+            for (int i = 0; i < a.size; ++i)
+                option(a.id, i)->setChecked(s.on(a.id, i));
+            g->setExclusive(true);
+            continue;
+        }
+        for (int i = 0; i < a.size; ++i) {
+            QWidget* w = control(a.id, i);
+            if (auto* b = qobject_cast<QCheckBox*>(w)) {
+                b->setChecked(s.on(a.id, i));
+            } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (e->text() != s.text(a.id, i))
+                    e->setText(s.text(a.id, i));
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                if (c->isEditable()) {
+                    c->setEditText(s.text(a.id, i));
+                } else {
+                    // A list-only box shows a stored operator it offers, else none.
+                    c->setCurrentIndex(c->findText(s.text(a.id, i)));
+                }
+            }
+        }
+    }
+}
+
+void FilterPages::cmdCleanFilter_Click()
+{
+    setState(filter::clearedState(state()));
+}
+
+void FilterPages::chkError_Click()
+{
+    const bool on = check(Arr::chkError)->isChecked();
+    combo(Arr::txtMinError)->setEnabled(on);
+    combo(Arr::txtMaxError)->setEnabled(on);
+}
+
+void FilterPages::cmdMore_Click()
+{
+    if (m_cmdMore->caption() == QStringLiteral(">>更多")) {
+        m_cmdMore->setCaption(QStringLiteral("<<标准"));
+        placeFrame25();
+        m_frame25->show();
+        m_frame25->raise();
+    } else {
+        m_cmdMore->setCaption(QStringLiteral(">>更多"));
+        m_frame25->hide();
+    }
+}
+
+void FilterPages::placeFrame25()
+{
+    // As wide as 胆码 and down to just above the switch, which stays visible.
+    const QRect f = m_frame17->geometry();
+    const int bottom = m_frame17->mapTo(m_frame17->parentWidget(), m_cmdMore->geometry().topLeft()).y() - 2;
+    m_frame25->setGeometry(f.left(), f.top(), f.width(), std::max(bottom - f.top(), 0));
+}
+
+bool FilterPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frame17 && (event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+        m_frame25->isVisible())
+        placeFrame25();
+    return QTabWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The filter half of the number-selection window: the tab control SSTab2
+// with its six pages, every control of the filter conditions built from the
+// control arrays and placed by the condition table, the total-tolerance row,
+// the 胆码数字 switch and the clearing of all conditions. The selection
+// window hosts it and keeps pointers to the controls it fills itself.
+
+#include "filter/core/control_arrays.h"
+
+#include <QTabWidget>
+
+#include <array>
+#include <vector>
+
+class FilterPage;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class XpCmdButton;
+
+class FilterPages : public QTabWidget
+{
+    Q_OBJECT
+public:
+    explicit FilterPages(QWidget* parent = nullptr);
+
+    FilterPage* page(int index) const { return m_pages[std::size_t(index)]; }
+
+    // The control of an array element (nullptr outside the array).
+    QWidget* control(filter::Arr a, int index = 0) const;
+    QCheckBox* check(filter::Arr a, int index = 0) const;
+    QRadioButton* option(filter::Arr a, int index) const;
+    QLineEdit* edit(filter::Arr a, int index = 0) const;
+    QComboBox* combo(filter::Arr a, int index = 0) const;
+    QButtonGroup* optionGroup(filter::Arr a) const;
+
+    // The "…" buttons of the pattern boxes (cmdSel 0..9) and of the intersection lists (cmdOpen 0..1).
+    XpCmdButton* cmdSel(int k) const { return m_cmdSel[std::size_t(k)]; }
+    XpCmdButton* cmdOpen(int i) const { return m_cmdOpen[std::size_t(i)]; }
+    XpCmdButton* cmdMore() const { return m_cmdMore; }
+    QGroupBox* Frame25() const { return m_frame25; }
+    // The pattern box that cmdSel(k) fills.
+    QLineEdit* patternBox(int k) const;
+
+    // Every control's state, and setting it back (check-box handlers run).
+    filter::FilterState state() const;
+    void setState(const filter::FilterState& s);
+
+    // "清空过滤".
+    void cmdCleanFilter_Click();
+    // ">>更多" / "<<标准".
+    void cmdMore_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void placeRows();
+    void placeExtras();
+    void placeLeftovers();
+    void chkError_Click();
+    void placeFrame25();
+
+    std::array<FilterPage*, 6> m_pages{};
+    std::array<std::vector<QWidget*>, filter::kArrayCount> m_controls;
+    std::array<QButtonGroup*, filter::kArrayCount> m_groups{};
+    std::array<XpCmdButton*, 10> m_cmdSel{};
+    std::array<XpCmdButton*, 2> m_cmdOpen{};
+    XpCmdButton* m_cmdMore = nullptr;
+    QGroupBox* m_frame17 = nullptr;
+    QGroupBox* m_frame25 = nullptr;
+    std::vector<QWidget*> m_placed;
+};

@@ -1,0 +1,145 @@
+// Types 13-17: prime/composite, remainder sums, gaps, and the two number-count matrices.
+#include "tables/core/analysis_engine.h"
+#include "tables/core/analysis_registry.h"
+#include "tables/core/draw_features.h"
+
+#include "app/core/runtime.h"
+
+namespace ana {
+namespace {
+
+DigitArray digitsOf(const RowStep& s)
+{
+    return digitArrayOf(s.d, s.noNum);
+}
+
+// ---- Type 13 质合分析 ----
+
+std::optional<int> primeHeader(HeaderStep& h)
+{
+    h.table.format += QStringLiteral("|<质数  |<个数|<合数  |<个数|质合排列");
+    return 5;
+}
+
+void primeRow(RowStep& s)
+{
+    AnalysisTable& t = s.table;
+    const ClassSplit c = primeComposite(digitsOf(s));
+    for (int k = 0; k < 2; ++k) {
+        t.setText(s.r, 2 + 2 * k, c.texts[size_t(k)]);
+        t.setFore(s.r, 3 + 2 * k, c.counts[size_t(k)] == 0 ? RedText : Black);
+        t.setNumber(s.r, 3 + 2 * k, c.counts[size_t(k)]);
+    }
+    t.setText(s.r, 6, c.pattern);
+}
+
+// ---- Type 14 余数和分析 ----
+
+std::optional<int> remainderHeader(HeaderStep& h)
+{
+    h.table.format += QStringLiteral("|<除3余数和|<除4余数和|<除5余数和|<除6余数和|<除7余数和");
+    return 5;
+}
+
+void remainderRow(RowStep& s)
+{
+    const std::vector<int> sums = remainderSums(digitsOf(s));
+    for (size_t i = 0; i < sums.size(); ++i)
+        s.table.setNumber(s.r, 2 + int(i), sums[i]);
+}
+
+// ---- Type 15 间距分析 ----
+
+std::optional<int> gapHeader(HeaderStep& h)
+{
+    h.table.format += QStringLiteral("|<间距形态     |<最小间距|<最大间距|<首尾间距|<间距个数");
+    return 5;
+}
+
+void gapRow(RowStep& s)
+{
+    AnalysisTable& t = s.table;
+    const Gaps g = gaps(digitsOf(s));
+    t.setText(s.r, 2, g.pattern);
+    t.setNumber(s.r, 3, g.smallest);
+    t.setNumber(s.r, 4, g.largest);
+    t.setNumber(s.r, 5, g.span);
+    t.setNumber(s.r, 6, g.distinct);
+}
+
+// ---- The count matrices: the draw's first two digits pick the row, the third the column ----
+
+// The whole number between the brackets of a count cell, plus one.
+QString nextCount(const QString& cell)
+{
+    if (rt::trim(cell).isEmpty())
+        return QStringLiteral("[1]");
+    const int open = cell.indexOf(QLatin1Char('['));
+    const int close = cell.indexOf(QLatin1Char(']'), open + 1);
+    const int n = open >= 0 && close > open ? cell.mid(open + 1, close - open - 1).toInt() : 0;
+    return QLatin1Char('[') + numberText(n + 1) + QLatin1Char(']');
+}
+
+// ---- Type 16 单选号码出现次数 ----
+
+std::optional<int> straightCountHeader(HeaderStep& h)
+{
+    AnalysisTable& t = h.table;
+    h.issueAndNumber = false;
+    h.columns = 11;
+    t.format = QStringLiteral("^    ");
+    for (int v = 0; v <= 9; ++v)
+        t.format += QStringLiteral("|^") + QString::number(v) + QStringLiteral("      ");
+    t.resize(101, 11);
+    for (int i = 0; i < 100; ++i)
+        t.setText(i + 1, 0, QStringLiteral("%1  ").arg(i, 2, 10, QLatin1Char('0')));
+    return 0;
+}
+
+void straightCountRow(RowStep& s)
+{
+    if (s.noNum < 3)
+        return;
+    const int row = s.d[0] * 10 + s.d[1] + 1;
+    const int col = s.d[2] + 1;
+    s.table.setText(row, col, s.draw.number + nextCount(s.table.text(row, col)));
+}
+
+// ---- Type 17 组选号码出现次数 ----
+
+std::optional<int> boxCountHeader(HeaderStep& h)
+{
+    AnalysisTable& t = h.table;
+    h.issueAndNumber = false;
+    h.columns = 11;
+    t.format = QStringLiteral("^          ");
+    for (int v = 0; v <= 9; ++v)
+        t.format += QStringLiteral("|^") + QString::number(v) + QStringLiteral("    ");
+    const QStringList labels = boxPairLabels();
+    t.resize(int(labels.size()) + 1, 11);
+    for (int i = 0; i < labels.size(); ++i)
+        t.setText(i + 1, 0, labels.at(i));
+    return 0;
+}
+
+void boxCountRow(RowStep& s)
+{
+    if (s.noNum < 3)
+        return;
+    const int row = boxPairRow(s.d[0], s.d[1]);
+    const int col = s.d[2] + 1;
+    s.table.setText(row, col, nextCount(s.table.text(row, col)));
+}
+
+} // namespace
+
+void registerPrimeGapCountAnalyses(AnalysisRegistry& reg)
+{
+    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr}));
+    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr}));
+    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr}));
+    reg.add(16, rowBuilder({straightCountHeader, straightCountRow, nullptr}));
+    reg.add(17, rowBuilder({boxCountHeader, boxCountRow, nullptr}));
+}
+
+} // namespace ana

@@ -1,0 +1,250 @@
+// The filter half of the number-selection window: the filter run in both
+// modes with the progress window and Cancel, the mark operations, and the pages.
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/frm_wait.h"
+#include "app/gui/message_box.h"
+#include "app/gui/xp_cmd_button.h"
+#include "filter/gui/filter_page.h"
+#include "filter/gui/filter_pages.h"
+#include "grid_rows.h"
+#include "selection/gui/frm_wheel.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using filter::Arr;
+using testgrid::column;
+
+namespace {
+
+void tick(frmWheel& w, Arr a, std::initializer_list<int> indexes, bool on = true)
+{
+    for (int i : indexes)
+        w.filterPages->check(a, i)->setChecked(on);
+}
+
+QString lastText()
+{
+    return MessageBox::shown().empty() ? QString() : MessageBox::shown().back().text;
+}
+
+betlist::Counts counts(const char* filtered, const char* result)
+{
+    return {QString::fromUtf8(filtered), QString::fromUtf8(result)};
+}
+
+} // namespace
+
+class WheelFilterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testenv::reset();
+        MessageBox::clearShown();
+    }
+
+    void bothModesAndReverseDelete()
+    {
+        frmWheel w;
+        w.cmdSelectNo_Click(); // all 1,000 straight bets
+        QCOMPARE(w.ms3->rows(), 1001);
+        // 奇数个数 with only "3": bets of three odd digits pass.
+        tick(w, Arr::chkOdd, {0, 4});
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        const MessageBox::Shown& question = MessageBox::shown().back();
+        QCOMPARE(question.text, QStringLiteral("过滤过程中是否保留删除标记?"));
+        QCOMPARE(question.buttons, MessageBox::Buttons::YesNoCancel);
+        QCOMPARE(question.icon, MessageBox::Icon::Question);
+        QCOMPARE(w.counts(), counts("875", "125"));
+        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("×1"));
+        QCOMPARE(w.ms3->textMatrix(112, 0), QStringLiteral("112")); // 111 passes
+        QCOMPARE(w.ms3->textMatrix(112, 1), QStringLiteral("111"));
+        QCOMPARE(frmWait::current(), nullptr);
+
+        // A second keep-marks run: a bet passing now loses its mark, a failing one keeps a single mark.
+        tick(w, Arr::chkOdd, {1, 2, 3});
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        QCOMPARE(w.counts(), counts("0", "1000"));
+        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
+        tick(w, Arr::chkOdd, {1, 2, 3}, false);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("×1"));
+
+        // 反向删除 keeps only the marked bets, renumbered.
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.UnDelFilterTag();
+        QCOMPARE(w.ms3->rows(), 876);
+        QCOMPARE(w.counts(), counts("", "875"));
+        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(w.ms3->textMatrix(1, 1), QStringLiteral("000"));
+        QCOMPARE(gResultNo.size(), 876);
+
+        // Delete mode: only three even digits left.
+        tick(w, Arr::chkOdd, {4}, false);
+        tick(w, Arr::chkOdd, {1});
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.cmdFilter_Click();
+        QCOMPARE(w.counts(), counts("750", "125"));
+        QCOMPARE(w.ms3->rows(), 126);
+        QCOMPARE(column(w.ms3, 0).first(), QStringLiteral("1"));
+        QCOMPARE(column(w.ms3, 0).last(), QStringLiteral("125"));
+        QCOMPARE(column(w.ms3, 1).last(), QStringLiteral("888"));
+        QCOMPARE(gResultNo.mid(0, 125), column(w.ms3, 1));
+
+        // Every bet failing: one blank row is left.
+        tick(w, Arr::chkOdd, {1}, false);
+        tick(w, Arr::chkOdd, {4});
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.cmdFilter_Click();
+        QCOMPARE(w.counts(), counts("125", "0"));
+        QCOMPARE(w.ms3->rows(), 2);
+        QCOMPARE(w.ms3->textMatrix(1, 1), QString());
+    }
+
+    void checksBeforeTheRun()
+    {
+        frmWheel w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdFilter_Click();
+        QCOMPARE(lastText(), QStringLiteral("请先生成投注数据!"));
+
+        w.cmdSelectNo_Click();
+        // The progress window took the activation with it.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        tick(w, Arr::chkOdd, {0, 4});
+        w.chkError->setChecked(true);
+        w.cmdFilter_Click();
+        QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最小错误数!"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMinError);
+        w.txtMinError->setEditText(QStringLiteral("0"));
+        w.cmdFilter_Click();
+        QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最大错误数!"));
+        // A limit that is no whole number never starts a run (it would fail every bet).
+        w.txtMaxError->setEditText(QStringLiteral("1x"));
+        w.cmdFilter_Click();
+        QCOMPARE(lastText(), QStringLiteral("允许过滤最大错误数应为整数!"));
+        QCOMPARE(QApplication::focusWidget(), w.txtMaxError);
+        QCOMPARE(w.ms3->rows(), 1001);
+
+        // Cancel at the question changes nothing.
+        w.txtMaxError->setEditText(QStringLiteral("1"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
+        w.cmdFilter_Click();
+        QCOMPARE(w.counts(), counts("", "1000"));
+        QVERIFY(!w.ms3->textMatrix(1, 0).startsWith(QChar(0x00D7)));
+
+        // The history condition without a period.
+        w.chkError->setChecked(false);
+        w.chkLS0->setChecked(true);
+        w.cboLS->setEditText(QString());
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.cmdFilter_Click();
+        QCOMPARE(lastText(), QStringLiteral("请输入排除期数"));
+        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(frmWait::current(), nullptr);
+        QVERIFY(w.ms3->redraw());
+    }
+
+    void cancelLeavesADeleteRunUndone()
+    {
+        frmWheel w;
+        w.cmdSelectNo_Click();
+        const QStringList before = column(w.ms3, 1);
+        tick(w, Arr::chkOdd, {0, 4});
+        bool pressed = false;
+        QTimer::singleShot(0, &w, [&] {
+            if (frmWait* wait = frmWait::current()) {
+                wait->cancelButton()->click();
+                pressed = true;
+            }
+        });
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        w.cmdFilter_Click();
+        QVERIFY(pressed);
+        QCOMPARE(column(w.ms3, 1), before);
+        QCOMPARE(gResultNo.mid(0, 1000), before);
+        QCOMPARE(w.counts(), counts("", "1000"));
+        QVERIFY(w.cmdFilter->isEnabled());
+    }
+
+    void marksAfterAHandEdit()
+    {
+        frmWheel w;
+        testgrid::setBetRows(*w.ms3, {"×1", "2", "×3", "4"}, {"111", "222", "333", "444"});
+        w.ReadGridData();
+        // The counts say one bet is marked, the grid shows two.
+        w.setCounts(counts("1", "3"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.DelTag();
+        QCOMPARE(column(w.ms3, 1), (QStringList{"222", "444"}));
+        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
+        QCOMPARE(w.counts(), counts("2", "2"));
+
+        // A mark typed by hand into a list no run counted: nothing is cut.
+        testgrid::setBetRows(*w.ms3, {"×1", "2"}, {"111", "222"});
+        w.ReadGridData();
+        w.setCounts(counts("", "2"));
+        MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+        w.UnDelFilterTag();
+        QCOMPARE(column(w.ms3, 1), (QStringList{"111", "222"}));
+    }
+
+    void pagesShowTheirFrames()
+    {
+        frmWheel w;
+        FilterPages* p = w.filterPages;
+        QCOMPARE(p->objectName(), QStringLiteral("SSTab2"));
+        QCOMPARE(p->check(Arr::chkOdd, 0)->text(), QStringLiteral("奇数个数"));
+        QCOMPARE(p->check(Arr::chkOdd, 0)->parentWidget()->objectName(), QStringLiteral("Frame3"));
+        QCOMPARE(p->check(Arr::chkYl, 1)->text(), QStringLiteral("容错"));
+        QCOMPARE(p->check(Arr::chkYl, 1)->parentWidget()->objectName(), QStringLiteral("Frame21"));
+        QCOMPARE(p->page(1)->frame(QStringLiteral("Frame21"))->title(), QStringLiteral("遗漏"));
+        QCOMPARE(p->option(Arr::OpDX, 1)->text(), QStringLiteral("小数"));
+        QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
+        QCOMPARE(p->edit(Arr::txtZDefine)->text(), QStringLiteral("12357"));
+
+        // 胆码数字 over 胆码, switched by cmdMore.
+        QVERIFY(p->Frame25()->isHidden());
+        p->cmdMore()->click();
+        QCOMPARE(p->cmdMore()->caption(), QStringLiteral("<<标准"));
+        QVERIFY(!p->Frame25()->isHidden());
+        p->cmdMore()->click();
+        QCOMPARE(p->cmdMore()->caption(), QStringLiteral(">>更多"));
+        QVERIFY(p->Frame25()->isHidden());
+
+        // A picture of each page at 1280 x 800.
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 6; ++i) {
+            p->setCurrentIndex(i);
+            QApplication::processEvents();
+            w.grab().save(QDir::temp().filePath(QStringLiteral("filter_page_%1.png").arg(i + 1)));
+        }
+    }
+};
+
+QTEST_MAIN(WheelFilterTest)
+#include "wheel_filter_test.moc"
