@@ -49,12 +49,12 @@ print::PrintTable gridTable(const FlexGrid& grid)
 
 frmPreview::frmPreview(QWidget* parent) : frmPreview(print::installedDevices(), parent) {}
 
-frmPreview::frmPreview(std::vector<print::Device> devices, QWidget* parent)
+frmPreview::frmPreview(std::vector<print::Device> devices, QWidget* parent, const QImage& chart)
     : QWidget(parent, Qt::Window), m_vp(std::move(devices)), m_font(print::documentFont(10))
 {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("打印预览"));
-    load();
+    load(chart);
 }
 
 frmPreview::~frmPreview()
@@ -62,12 +62,13 @@ frmPreview::~frmPreview()
     delete m_printer;
 }
 
-void frmPreview::load()
+void frmPreview::load(const QImage& chart)
 {
     m_vp.applyStoredKeys();
     const print::TextMetrics metrics = print::metricsFor(m_font);
     if (gPrintChart) {
-        m_doc = print::pictureDocument(m_vp.geometry(), QApplication::clipboard()->image(), metrics);
+        const QImage picture = chart.isNull() ? QApplication::clipboard()->image() : chart;
+        m_doc = print::pictureDocument(m_vp.geometry(), picture, metrics);
     } else {
         print::PrintTable t;
         if (gPopupGrid)
@@ -169,7 +170,7 @@ void frmPreview::printDocument()
         print::printDocument(printer, m_doc, m_font);
 }
 
-frmPreview* ShowPrintPreview()
+frmPreview* ShowPrintPreview(const QImage& chart)
 {
     if (g_preview) {
         g_preview->setWindowState((g_preview->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -179,7 +180,7 @@ frmPreview* ShowPrintPreview()
     }
     // A window of its own, closed with the main window.
     QMdiArea* area = WindowRegistry::instance().mdiArea();
-    auto* w = new frmPreview(area ? area->window() : nullptr);
+    auto* w = new frmPreview(print::installedDevices(), area ? area->window() : nullptr, chart);
     w->setAttribute(Qt::WA_DeleteOnClose);
     g_preview = w;
     // The full screen also where no window manager maximises.

@@ -1,12 +1,13 @@
 #pragma once
 // "打印预览": lays out, once when it opens, either the grid in gPopupGrid as a
 // table (every cell, fixed rows included) or, when gPrintChart is set, the
-// picture on the clipboard, with the page settings of section "Printer";
-// the user pages, zooms and prints there.
+// chart picture (the one handed over, else the clipboard's), with the page
+// settings of section "Printer"; the user pages, zooms and prints there.
 
 #include "app/core/print_document.h"
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
 class FlexGrid;
@@ -19,8 +20,8 @@ class frmPreview : public QWidget
     Q_OBJECT
 public:
     explicit frmPreview(QWidget* parent = nullptr);
-    // With a given device list (tests).
-    frmPreview(std::vector<print::Device> devices, QWidget* parent);
+    // With a given device list (tests) and the chart picture, when one is handed over.
+    frmPreview(std::vector<print::Device> devices, QWidget* parent, const QImage& chart = QImage());
     ~frmPreview() override;
 
     const print::Document& document() const { return m_doc; }
@@ -34,7 +35,7 @@ public:
     bool writePdf(const QString& path) const;
 
 private:
-    void load();
+    void load(const QImage& chart);
     void buildToolbar();
     void updatePageLabel();
 
@@ -49,5 +50,6 @@ private:
 print::PrintTable gridTable(const FlexGrid& grid);
 
 // Opens the print preview of the current inputs, or brings the open one
-// forward unchanged. Returns the window.
-frmPreview* ShowPrintPreview();
+// forward unchanged. A chart window hands its picture over directly as well
+// as on the clipboard. Returns the window.
+frmPreview* ShowPrintPreview(const QImage& chart = QImage());

@@ -24,7 +24,7 @@
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 
 // Charts
-
+#include "charts/gui/frm_ana_chart.h"
 
 #include <QLabel>
 
@@ -79,4 +79,5 @@ void registerAllWindows()
     reg.registerChild(QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
 
     // Charts
+    reg.registerChild(QStringLiteral("frmAnaChart"), [] { return new frmAnaChart; });
 }

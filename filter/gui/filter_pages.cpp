@@ -1,13 +1,19 @@
 #include "filter/gui/filter_pages.h"
 
+#include "app/core/program_folder.h"
 #include "app/gui/digit_key_filter.h"
+#include "app/gui/file_dialog.h"
+#include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
 #include "filter/core/condition_table.h"
+#include "filter/core/filter_template.h"
 #include "filter/gui/filter_page.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -494,6 +500,58 @@ void FilterPages::setState(const filter::FilterState& s)
 void FilterPages::cmdCleanFilter_Click()
 {
     setState(filter::clearedState(state()));
+}
+
+namespace {
+const QString kTemplateFilter = QStringLiteral("过滤模板文件(*.flt)");
+
+void notice(QWidget* parent, const QString& text)
+{
+    MessageBox::show(parent, QStringLiteral("系统提示"), text, MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+}
+
+// The dialogs open in the program folder's "filter", made when missing.
+QString templateFolder()
+{
+    const QString dir = programPath(QStringLiteral("/filter"));
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+void FilterPages::cmdSaveFilter_Click()
+{
+    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("选择保存的文件"), templateFolder(),
+                                                     kTemplateFilter);
+    if (path.isEmpty())
+        return;
+    // Saving over a template replaces its keys; other keys of the file stay.
+    IniFile file = QFileInfo::exists(path) ? IniFile::load(path).value_or(IniFile()) : IniFile();
+    filter::writeTemplate(file, state());
+    if (!file.save(path)) {
+        notice(this, QStringLiteral("保存失败！"));
+        return;
+    }
+    notice(this, QStringLiteral("保存完成！"));
+}
+
+void FilterPages::cmdOpenFilter_Click()
+{
+    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), templateFolder(),
+                                                     kTemplateFilter);
+    if (path.isEmpty())
+        return;
+    // A missing file or one without its section would clear every condition.
+    const std::optional<IniFile> file = IniFile::load(path);
+    if (!file) {
+        notice(this, QStringLiteral("过滤模板文件不存在！"));
+        return;
+    }
+    if (!file->hasSection(QStringLiteral("Filter"))) {
+        notice(this, QStringLiteral("不是过滤模板文件！"));
+        return;
+    }
+    setState(filter::readTemplate(*file, state()));
 }
 
 void FilterPages::chkError_Click()

@@ -51,6 +51,9 @@ public:
 
     // "清空过滤".
     void cmdCleanFilter_Click();
+    // "保存过滤" and "打开过滤": filter templates under the program folder's "filter".
+    void cmdSaveFilter_Click();
+    void cmdOpenFilter_Click();
     // ">>更多" / "<<标准".
     void cmdMore_Click();
 

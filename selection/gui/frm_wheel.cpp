@@ -203,12 +203,12 @@ void frmWheel::buildButtonRow()
     button(cmdVerify, "cmdVerify", "兑  奖");
     button(cmdPrint, "cmdPrint", "打 印");
     button(cmdClose, "cmdClose", "关 闭");
-    // The template buttons and clearing wait for the filter templates.
-    for (XpCmdButton* b : {cmdOpenFilter, cmdSaveFilter, cmdCleanFilter})
-        b->setEnabled(false);
 
     connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmWheel::cmdFilter_Click);
+    connect(cmdOpenFilter, &QPushButton::clicked, this, [this] { filterPages->cmdOpenFilter_Click(); });
+    connect(cmdSaveFilter, &QPushButton::clicked, this, [this] { filterPages->cmdSaveFilter_Click(); });
+    connect(cmdCleanFilter, &QPushButton::clicked, this, [this] { filterPages->cmdCleanFilter_Click(); });
     connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
     connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
     connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);

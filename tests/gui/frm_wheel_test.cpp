@@ -112,9 +112,8 @@ private slots:
         QCOMPARE(w.ms3->textMatrix(0, 1), QStringLiteral("号码  "));
         QCOMPARE(w.ms3->rows(), 2);
         QCOMPARE(w.ms3->textMatrix(1, 1), QString());
-        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter})
-            QVERIFY(!b->isEnabled());
-        QVERIFY(w.cmdFilter->isEnabled());
+        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter, w.cmdFilter})
+            QVERIFY(b->isEnabled());
         QVERIFY(w.cmdSelectNo->isEnabled());
         QCOMPARE(w.cmdSelectNo->text(), QStringLiteral("投  注"));
         // The controls sit in the frames their page holds.
@@ -308,8 +307,7 @@ private slots:
         QVERIFY(ran && busy && buttonsOff);
         QCOMPARE(w.ms3->rows(), 1001);
         QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
-        QVERIFY(!w.cmdOpenFilter->isEnabled()); // restored to its own state
-        QVERIFY(w.cmdFilter->isEnabled());
+        QVERIFY(w.cmdFilter->isEnabled() && w.cmdOpenFilter->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 

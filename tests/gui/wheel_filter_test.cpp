@@ -2,6 +2,7 @@
 // modes with the progress window and Cancel, the mark operations, and the pages.
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
+#include "app/gui/file_dialog.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +211,88 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.UnDelFilterTag();
         QCOMPARE(column(w.ms3, 1), (QStringList{"111", "222"}));
+    }
+
+    void templateSaveClearOpen()
+    {
+        frmWheel w;
+        w.cmdSelectNo_Click();
+        FilterPages* p = w.filterPages;
+        // Conditions on every page, tolerance boxes included.
+        tick(w, Arr::chkOdd, {0, 2, 3, 14, 5, 6, 8, 15});
+        tick(w, Arr::chkDX, {16, 17});
+        p->option(Arr::OpDX, 1)->setChecked(true);
+        tick(w, Arr::chkYl, {10, 11});
+        p->edit(Arr::txtYl, 5)->setText(QStringLiteral("0-30"));
+        p->edit(Arr::txtHe, 0)->setText(QStringLiteral("10-15"));
+        p->edit(Arr::txtDan, 7)->setText(QStringLiteral("07"));
+        w.txtHot[0]->setText(QStringLiteral("27"));
+        w.txtFu[3]->setText(QStringLiteral("210"));
+        w.cboBJ[1]->setCurrentIndex(2);
+        w.cboLS->setEditText(QStringLiteral("30"));
+        p->edit(Arr::txtZX, 3)->setText(QStringLiteral("5"));
+        p->edit(Arr::txtFml, 2)->setText(QStringLiteral(" #1>2 "));
+        w.txtJJ[0]->setText(QStringLiteral("123,\n456"));
+        w.chkError->setChecked(true);
+        w.txtMinError->setEditText(QStringLiteral("0"));
+        w.txtMaxError->setEditText(QStringLiteral("1"));
+        const filter::FilterState saved = p->state();
+
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        const QStringList marks = column(w.ms3, 0);
+
+        const QString path = testenv::programDir() + QStringLiteral("/filter/all.flt");
+        FileDialog::setNextFileName(path);
+        w.cmdSaveFilter->click();
+        QCOMPARE(lastText(), QStringLiteral("保存完成！"));
+        QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/filter"));
+
+        w.cmdCleanFilter->click();
+        QVERIFY(!w.chkError->isChecked());
+        QVERIFY(!w.txtMinError->isEnabled());
+        QCOMPARE(w.txtMinError->currentText(), QString());
+        QVERIFY(!p->check(Arr::chkOdd, 0)->isChecked());
+        QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
+        QCOMPARE(w.txtHot[0]->text(), QStringLiteral("27")); // digit sets stay
+        QCOMPARE(w.txtFu[3]->text(), QString());
+        QCOMPARE(w.cboBJ[1]->currentText(), QStringLiteral("=")); // operators and period stay
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("30"));
+        QCOMPARE(w.txtJJ[0]->text(), QString());
+
+        w.txtHot[0]->setText(QStringLiteral("9"));
+        FileDialog::setNextFileName(path);
+        w.cmdOpenFilter->click();
+        filter::FilterState expected = saved;
+        expected.setText(Arr::txtFml, 2, QStringLiteral("#1>2"));
+        expected.setText(Arr::txtJJ, 0, QStringLiteral("123,,456"));
+        QVERIFY(p->state() == expected);
+        QVERIFY(w.txtMinError->isEnabled());
+
+        // The same result on the same list.
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+        QCOMPARE(column(w.ms3, 0), marks);
+
+        // Files that are no template change nothing.
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/filter/missing.flt"));
+        w.cmdOpenFilter->click();
+        QCOMPARE(lastText(), QStringLiteral("过滤模板文件不存在！"));
+        QFile other(testenv::programDir() + QStringLiteral("/filter/other.flt"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("chkOdd0=0\r\n[Else]\r\nx=1\r\n");
+        other.close();
+        FileDialog::setNextFileName(other.fileName());
+        w.cmdOpenFilter->click();
+        QCOMPARE(lastText(), QStringLiteral("不是过滤模板文件！"));
+        QVERIFY(p->state() == expected);
+
+        // A save that cannot be written says so.
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/no/such/folder/x.flt"));
+        w.cmdSaveFilter->click();
+        QCOMPARE(lastText(), QStringLiteral("保存失败！"));
     }
 
     void pagesShowTheirFrames()

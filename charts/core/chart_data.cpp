@@ -1,0 +1,252 @@
+#include "charts/core/chart_data.h"
+
+#include "app/core/runtime.h"
+#include "app/core/shared_routines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace charts {
+
+namespace {
+
+std::optional<double> meanOf(const std::vector<std::optional<int>>& values)
+{
+    double sum = 0;
+    int n = 0;
+    for (const auto& v : values) {
+        if (v) {
+            sum += *v;
+            ++n;
+        }
+    }
+    if (n == 0)
+        return std::nullopt;
+    return sum / n;
+}
+
+// Sorts the digits ascending with the system's sort, which needs one spare element.
+const std::vector<int>& sortDigits(std::vector<int>& a)
+{
+    a.push_back(0);
+    SortNo(a);
+    a.pop_back();
+    return a;
+}
+
+int acValue(std::vector<int>& digits)
+{
+    const std::vector<int>& a = sortDigits(digits);
+    // Differences of digits lie in 0-9.
+    std::array<bool, 10> seenDiff{};
+    int count = 0;
+    for (int p = int(a.size()) - 1; p >= 1; --p)
+        for (int q = p - 1; q >= 0; --q) {
+            const int d = a[std::size_t(p)] - a[std::size_t(q)];
+            if (!seenDiff[std::size_t(d)]) {
+                seenDiff[std::size_t(d)] = true;
+                ++count;
+            }
+        }
+    return count;
+}
+
+// Digits that have another digit of the draw one above or below; 9 and 0 are not neighbours here.
+int linkedDigits(std::vector<int>& digits)
+{
+    const std::vector<int>& a = sortDigits(digits);
+    std::array<bool, 10> linked{};
+    int count = 0;
+    auto add = [&](int d) {
+        if (!linked[std::size_t(d)]) {
+            linked[std::size_t(d)] = true;
+            ++count;
+        }
+    };
+    for (std::size_t j = 0; j + 1 < a.size(); ++j)
+        if (a[j + 1] == a[j] + 1) {
+            add(a[j + 1]);
+            add(a[j]);
+        }
+    return count;
+}
+
+int spanOf(std::vector<int>& digits)
+{
+    const std::vector<int>& a = sortDigits(digits);
+    return a.empty() ? 0 : a.back() - a.front();
+}
+
+int sumOf(const std::vector<int>& digits)
+{
+    int s = 0;
+    for (int d : digits)
+        s += d;
+    return s;
+}
+
+ChartData classCounts(const QStringList& labels, const std::vector<int>& counts)
+{
+    ChartData data;
+    data.labels = labels;
+    for (int c : counts)
+        data.values.emplace_back(c);
+    data.mean = meanOf(data.values);
+    // The chart closes with one blank category.
+    data.labels << QStringLiteral(" ");
+    data.values.emplace_back(std::nullopt);
+    return data;
+}
+
+QStringList numberLabels(int count)
+{
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels << QString::number(i);
+    return labels;
+}
+
+} // namespace
+
+std::optional<std::vector<int>> drawDigits(const Draw& draw, int noNum)
+{
+    std::vector<int> digits;
+    // Room for the spare element the sorted routines add.
+    digits.reserve(std::size_t(std::max(noNum, 0)) + 1);
+    for (int pos = 0; pos < noNum; ++pos) {
+        const int d = draw.digit(pos);
+        if (d < 0)
+            return std::nullopt;
+        digits.push_back(d);
+    }
+    return digits;
+}
+
+std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, int noNum)
+{
+    if (routine == Routine::Pos) {
+        if (argument < 1 || argument > noNum)
+            return std::nullopt;
+        const int d = draw.digit(argument - 1);
+        return d < 0 ? std::nullopt : std::optional<int>(d);
+    }
+    auto digits = drawDigits(draw, noNum);
+    if (!digits)
+        return std::nullopt;
+    switch (routine) {
+    case Routine::Count:
+        return int(std::count_if(digits->begin(), digits->end(),
+                                 [&](int d) { return argument == 2 ? IsPrime(d) : d % 2 == argument; }));
+    case Routine::Size:
+        return int(
+            std::count_if(digits->begin(), digits->end(), [&](int d) { return argument == 0 ? d <= 4 : d > 4; }));
+    case Routine::Sum:
+        return argument == 1 ? sumOf(*digits) % 10 : sumOf(*digits);
+    case Routine::Span:
+        return spanOf(*digits);
+    case Routine::AC:
+        return acValue(*digits);
+    case Routine::Link:
+        return linkedDigits(*digits);
+    default:
+        return std::nullopt;
+    }
+}
+
+ChartData trendData(Routine routine, int argument, const Draws& draws, int noNum)
+{
+    ChartData data;
+    data.labels.reserve(qsizetype(draws.size()));
+    data.values.reserve(draws.size());
+    for (const Draw& d : draws) {
+        data.labels << issueLabel(d.issue);
+        data.values.push_back(trendValue(routine, argument, d, noNum));
+    }
+    if (routine != Routine::Pos)
+        data.mean = meanOf(data.values);
+    return data;
+}
+
+ChartData distributionData(int kind, const Draws& draws, int noNum)
+{
+    std::vector<int> counts(kind == 0 ? 28 : 10, 0);
+    for (const Draw& d : draws) {
+        auto digits = drawDigits(d, noNum);
+        if (!digits)
+            continue;
+        const int sum = sumOf(*digits);
+        const int cls = kind == 0 ? sum : kind == 1 ? sum % 10 : spanOf(*digits);
+        // Sums of longer numbers have no class.
+        if (cls >= 0 && cls < int(counts.size()))
+            ++counts[std::size_t(cls)];
+    }
+    return classCounts(numberLabels(int(counts.size())), counts);
+}
+
+ChartData frequencyData(const Draws& draws, int noNum)
+{
+    std::vector<int> counts(10, 0);
+    for (const Draw& d : draws)
+        if (const auto digits = drawDigits(d, noNum))
+            for (int digit : *digits)
+                ++counts[std::size_t(digit)];
+    return classCounts(numberLabels(10), counts);
+}
+
+std::vector<DigitInterval> digitIntervals(int width)
+{
+    std::vector<DigitInterval> out;
+    if (width < 1)
+        return out;
+    for (int low = 0; low <= 9; low += width) {
+        const int high = std::min(low + width - 1, 9);
+        out.push_back({low, high, QString::number(low) + QLatin1Char('-') + QString::number(high)});
+    }
+    return out;
+}
+
+ChartData intervalData(int width, const Draws& draws, int noNum)
+{
+    const std::vector<DigitInterval> intervals = digitIntervals(width);
+    std::vector<int> counts(intervals.size(), 0);
+    for (const Draw& d : draws)
+        if (const auto digits = drawDigits(d, noNum))
+            for (int digit : *digits)
+                ++counts[std::size_t(digit / width)];
+    QStringList labels;
+    for (const DigitInterval& i : intervals)
+        labels << i.label;
+    return classCounts(labels, counts);
+}
+
+QString issueLabel(int issue)
+{
+    if (issue < 0)
+        return QLatin1Char(' ') + rt::formatIssue(issue).right(5);
+    // The last five digits of the zero-padded issue.
+    QString label(6, QLatin1Char(' '));
+    int v = issue % 100000;
+    for (int i = 5; i >= 1; --i, v /= 10)
+        label[i] = QLatin1Char(char('0' + v % 10));
+    return label;
+}
+
+int labelStep(int drawCount)
+{
+    const auto k = rt::toWhole(drawCount / 10.0, 0, 1 << 30);
+    return std::max<int>(1, int(k.value_or(1)));
+}
+
+std::optional<int> intervalWidth(const QString& boxText)
+{
+    const QString t = rt::trim(boxText);
+    if (t.isEmpty())
+        return std::nullopt;
+    const auto v = rt::numericValue(t);
+    if (!v || *v < 2 || *v > 5)
+        return std::nullopt;
+    return int(rt::toInt16(*v).value_or(0));
+}
+
+} // namespace charts
