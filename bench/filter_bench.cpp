@@ -2,8 +2,16 @@
 // enabled with values that keep about half of the bets. Every tolerance box
 // is ticked and the total tolerance is 0 to 200, so no bet leaves the test
 // early: each one is tested by every condition.
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/message_box.h"
 #include "filter/core/filter_run.h"
 #include "filter/core/filter_test.h"
+#include "filter/gui/filter_pages.h"
+#include "selection/gui/frm_wheel.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -90,4 +98,38 @@ static void BM_PassFilterPerBet(benchmark::State& state)
 }
 BENCHMARK(BM_PassFilterPerBet)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// "过  滤" through the window over the 1,000 straight bets: keep-marks mode,
+// and delete mode (the list generated again, untimed, before each run).
+static void BM_FilterWindow1000Bets(benchmark::State& state)
+{
+    gNoNum = 3;
+    frmWheel w;
+    w.filterPages->setState(everyCondition());
+    w.cmdSelectNo_Click();
+    const bool deleteMode = state.range(0) == 1;
+    for (auto _ : state) {
+        if (deleteMode) {
+            state.PauseTiming();
+            w.cmdSelectNo_Click();
+            state.ResumeTiming();
+        }
+        MessageBox::setNextAnswer(deleteMode ? MessageBox::Answer::No : MessageBox::Answer::Yes);
+        w.cmdFilter_Click();
+    }
+    if (w.counts().filtered.isEmpty())
+        state.SkipWithError("the filter did not run");
+}
+BENCHMARK(BM_FilterWindow1000Bets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("QUORVANE_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    MessageBox::setTestMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

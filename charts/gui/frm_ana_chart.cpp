@@ -66,11 +66,11 @@ int designedOptionTop(int i)
     return int(std::lround(twips / 15.0));
 }
 
-std::optional<charts::IssueSpan> spanOf(const Draws& draws)
+std::optional<issuerange::IssueSpan> spanOf(const Draws& draws)
 {
     if (draws.empty())
         return std::nullopt;
-    return charts::IssueSpan{draws.front().issue, draws.back().issue};
+    return issuerange::IssueSpan{draws.front().issue, draws.back().issue};
 }
 
 } // namespace
@@ -237,8 +237,8 @@ void frmAnaChart::RefreshChart()
 
 bool frmAnaChart::CheckRange()
 {
-    const charts::RangeCheck r =
-        charts::checkRange(txtStart->currentText(), txtEnd->currentText(), spanOf(m_drawSet), m_playSpan);
+    const issuerange::RangeCheck r =
+        issuerange::checkRange(txtStart->currentText(), txtEnd->currentText(), spanOf(m_drawSet), m_playSpan);
     if (r.start)
         StartIssue = *r.start;
     if (r.end)
@@ -247,12 +247,12 @@ bool frmAnaChart::CheckRange()
         txtStart->setEditText(QString::number(*r.start));
     if (r.endFilled)
         txtEnd->setEditText(QString::number(*r.end));
-    if (r.fault == charts::RangeFault::None)
+    if (r.fault == issuerange::RangeFault::None)
         return false;
-    MessageBox::notice(this, charts::rangeMessage(r.fault));
-    if (r.fault == charts::RangeFault::BadStart)
+    MessageBox::notice(this, issuerange::rangeMessage(r.fault));
+    if (r.fault == issuerange::RangeFault::BadStart)
         txtStart->setFocus();
-    else if (r.fault != charts::RangeFault::NoDraws)
+    else if (r.fault != issuerange::RangeFault::NoDraws)
         txtEnd->setFocus();
     return true;
 }

@@ -4,8 +4,8 @@
 // or printed through the print preview.
 
 #include "charts/core/chart_description.h"
-#include "charts/core/chart_range.h"
 #include "store/core/draw.h"
+#include "store/core/issue_range.h"
 
 #include <QImage>
 #include <QPointer>
@@ -82,7 +82,7 @@ private:
 
     std::unique_ptr<DrawDatabase> m_db;
     Draws m_drawSet;
-    std::optional<charts::IssueSpan> m_playSpan;
+    std::optional<issuerange::IssueSpan> m_playSpan;
     std::optional<charts::ChartDescription> m_description;
     QButtonGroup* m_options = nullptr;
     QPointer<QMimeData> m_clipboardPicture;

@@ -158,9 +158,10 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
     placeRows();
     placeExtras();
     placeLeftovers();
+    // Frames fill from the top; the switch of 胆码 stays at its bottom.
     for (QGroupBox* f : findChildren<QGroupBox*>())
         if (auto* lines = qobject_cast<QVBoxLayout*>(f->layout()))
-            lines->addStretch(1);
+            lines->insertStretch(f == m_frame17 ? lines->count() - 1 : -1, 1);
     setCurrentIndex(0);
 }
 

@@ -337,9 +337,7 @@ void frmWheel::closeEvent(QCloseEvent* event)
 
 QLineEdit* frmWheel::patternBox(int index) const
 {
-    QLineEdit* const boxes[10] = {txtDZ[0],  txtDZ[1], txtHot[3], txtHot[4], txtLin[3],
-                                  txtLin[4], txtFu[3], txtFu[4],  txt012[0], txt012[1]};
-    return (index >= 0 && index < 10) ? boxes[index] : nullptr;
+    return filterPages->patternBox(index);
 }
 
 void frmWheel::cboSelect_Click(int index)

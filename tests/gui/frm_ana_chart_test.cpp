@@ -227,6 +227,15 @@ private slots:
         QCOMPARE(w.description()->data.labels.size(), 29);
         QVERIFY(w.description()->bars);
         QVERIFY(MessageBox::shown().empty());
+
+        // Nothing of one chart carries over to the next.
+        w.Option1[4]->click();
+        w.Option1[0]->click();
+        QChart* c = w.MSChart1->chart();
+        QCOMPARE(c->series().size(), 2); // mean line and the marked line
+        QCOMPARE(qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0))->max(), 4.0);
+        w.Option1[15]->click();
+        QCOMPARE(w.MSChart1->chart()->series().size(), 1);
     }
 
     void intervalBoxOutOfRange()

@@ -1,7 +1,7 @@
 #include "charts/core/chart_data.h"
 #include "charts/core/chart_description.h"
-#include "charts/core/chart_range.h"
 #include "store/core/draw_text_file.h"
+#include "store/core/issue_range.h"
 #include "test_draws.h"
 #include "test_env.h"
 
@@ -12,6 +12,7 @@
 #include <numeric>
 
 using namespace charts;
+using namespace issuerange;
 using testenv::draw;
 
 void PrintTo(const QString& s, std::ostream* os)

@@ -1,13 +1,13 @@
 #pragma once
-// The issue range of the chart window: the texts of the start and end boxes
-// read as issues, a blank box standing for the first or last issue of the
-// draws at hand.
+// An issue range typed in a window's start and end boxes: each text read as
+// an issue, a blank box standing for the first or last issue of the draws at
+// hand.
 
 #include <QString>
 
 #include <optional>
 
-namespace charts {
+namespace issuerange {
 
 struct IssueSpan
 {
@@ -44,4 +44,4 @@ RangeCheck checkRange(const QString& startText, const QString& endText, std::opt
 // The notice for a fault (empty for None).
 QString rangeMessage(RangeFault fault);
 
-} // namespace charts
+} // namespace issuerange

@@ -1,10 +1,10 @@
-#include "charts/core/chart_range.h"
+#include "store/core/issue_range.h"
 
 #include "app/core/runtime.h"
 
 #include <limits>
 
-namespace charts {
+namespace issuerange {
 
 std::optional<int> issueValue(const QString& text)
 {
@@ -64,4 +64,4 @@ QString rangeMessage(RangeFault fault)
     return {};
 }
 
-} // namespace charts
+} // namespace issuerange
