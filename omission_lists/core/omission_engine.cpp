@@ -165,6 +165,29 @@ YiLouRows OmissionEngine::fillLabelRows(const QStringList& labels, std::span<con
     return fillCategoryRows(labels, categoryOf);
 }
 
+YiLouRows OmissionEngine::fillLabelRows(const QStringList& labels, std::span<const ClassText> values) const
+{
+    std::vector<ClassText> keys;
+    keys.reserve(std::size_t(labels.size()));
+    for (const QString& label : labels)
+        keys.push_back(ClassText::fromString(rt::trim(label)));
+    // Each row counts the draws whose value equals its label; a value that
+    // equals two labels counts in both.
+    std::vector<std::vector<int>> hits(keys.size());
+    for (int k = 0; k < m_n && std::size_t(k) < values.size(); ++k) {
+        if (!m_typeOk[std::size_t(k)])
+            continue;
+        for (std::size_t r = 0; r < keys.size(); ++r)
+            if (values[std::size_t(k)] == keys[r])
+                hits[r].push_back(k);
+    }
+    YiLouRows out;
+    out.reserve(keys.size());
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        out.push_back(rowFromHits(labels.at(qsizetype(r)), hits[r]));
+    return out;
+}
+
 QStringList numberedLabels(const QString& prefix, int first, int last, const QString& suffix)
 {
     QStringList out;

@@ -79,6 +79,66 @@ inline int digitAt(const QString& number, int pos)
     return (c >= u'0' && c <= u'9') ? int(c - u'0') : -1;
 }
 
+// The class value text of a draw (a pattern such as "2奇1偶" or "大小中"),
+// kept without allocating. A text longer than the capacity equals nothing:
+// no row label is that long.
+class ClassText
+{
+public:
+    static constexpr int kCapacity = 15;
+
+    ClassText() = default;
+    static ClassText fromString(const QString& s)
+    {
+        ClassText t;
+        for (QChar c : s)
+            t.append(c.unicode());
+        return t;
+    }
+
+    void append(char16_t c)
+    {
+        if (m_len < kCapacity)
+            m_c[m_len++] = c;
+        else
+            m_overflow = true;
+    }
+    void append(QChar c) { append(c.unicode()); }
+    // Decimal text of a whole number, without leading zeros.
+    void appendNumber(int v)
+    {
+        if (v < 0) {
+            append(u'-');
+            v = -v;
+        }
+        char16_t digits[12];
+        int n = 0;
+        do {
+            digits[n++] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v > 0);
+        while (n > 0)
+            append(digits[--n]);
+    }
+
+    QString toString() const { return QString(reinterpret_cast<const QChar*>(m_c.data()), m_len); }
+
+    friend bool operator==(const ClassText& a, const ClassText& b)
+    {
+        if (a.m_overflow || b.m_overflow || a.m_len != b.m_len)
+            return false;
+        for (int i = 0; i < a.m_len; ++i)
+            if (a.m_c[std::size_t(i)] != b.m_c[std::size_t(i)])
+                return false;
+        return true;
+    }
+
+private:
+    std::array<char16_t, kCapacity> m_c{};
+    std::uint8_t m_len = 0;
+    bool m_overflow = false;
+};
+
 // One category row of the grid: columns 0-9 and whether columns 0 and 7 are
 // red (due ratio above 1) rather than black.
 struct YiLouRow
@@ -121,6 +181,7 @@ public:
     // Rows for lists whose row counts the draws with a class value equal, as
     // text, to the row's label (trimmed of blanks); values[k] is DrawValues(k).
     YiLouRows fillLabelRows(const QStringList& labels, std::span<const QString> values) const;
+    YiLouRows fillLabelRows(const QStringList& labels, std::span<const ClassText> values) const;
 
 private:
     const ListRequest& m_req;

@@ -35,20 +35,31 @@ QStringList straightLabels(const QString& letters)
     return out;
 }
 
-QString sizeText(int big, int middle, int small)
+ClassText sizeText(int big, int middle, int small)
 {
-    return QString::number(big) + u'大' + QString::number(middle) + u'中' + QString::number(small) + u'小';
+    ClassText t;
+    t.appendNumber(big);
+    t.append(u'大');
+    t.appendNumber(middle);
+    t.append(u'中');
+    t.appendNumber(small);
+    t.append(u'小');
+    return t;
 }
 
-QString roadText(int r0, int r1, int r2)
+ClassText roadText(int r0, int r1, int r2)
 {
-    return QString::number(r0) + QString::number(r1) + QString::number(r2);
+    ClassText t;
+    t.appendNumber(r0);
+    t.appendNumber(r1);
+    t.appendNumber(r2);
+    return t;
 }
 
 template <typename ValueOf> YiLouRows build(const QStringList& labels, const ListRequest& req, ValueOf valueOf)
 {
     const OmissionEngine e(req);
-    std::vector<QString> values(std::size_t(req.n()));
+    std::vector<ClassText> values(static_cast<std::size_t>(req.n()));
     for (int k = 0; k < req.n(); ++k)
         values[std::size_t(k)] = valueOf(req.draw(k).number);
     return e.fillLabelRows(labels, values);
@@ -58,7 +69,7 @@ YiLouRows buildBoxSize(const ListRequest& req)
 {
     QStringList labels;
     for (const auto& t : kBoxCounts)
-        labels << sizeText(t[0], t[1], t[2]);
+        labels << sizeText(t[0], t[1], t[2]).toString();
     return build(labels, req, [&](const QString& no) {
         int big = 0, small = 0;
         for (int p = 0; p < req.noNum; ++p) {
@@ -74,9 +85,9 @@ YiLouRows buildStraightSize(const ListRequest& req)
 {
     static const QString letters = QStringLiteral("大中小");
     return build(straightLabels(letters), req, [&](const QString& no) {
-        QString v;
+        ClassText v;
         for (int p = 0; p < req.noNum; ++p)
-            v += letters.at(sizeClass(digitAt(no, p)));
+            v.append(letters.at(sizeClass(digitAt(no, p))));
         return v;
     });
 }
@@ -85,7 +96,7 @@ YiLouRows buildBoxRoad(const ListRequest& req)
 {
     QStringList labels;
     for (const auto& t : kBoxCounts)
-        labels << roadText(t[0], t[1], t[2]);
+        labels << roadText(t[0], t[1], t[2]).toString();
     return build(labels, req, [&](const QString& no) {
         int r0 = 0, r1 = 0;
         for (int p = 0; p < req.noNum; ++p) {
@@ -100,11 +111,11 @@ YiLouRows buildBoxRoad(const ListRequest& req)
 YiLouRows buildStraightRoad(const ListRequest& req)
 {
     return build(straightLabels(QStringLiteral("012")), req, [&](const QString& no) {
-        QString v;
+        ClassText v;
         for (int p = 0; p < req.noNum; ++p) {
             const int d = digitAt(no, p);
             if (d >= 0) // the append itself fails for a non-digit: nothing is added
-                v += QChar(u'0' + d % 3);
+                v.append(char16_t(u'0' + d % 3));
         }
         return v;
     });

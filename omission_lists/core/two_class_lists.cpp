@@ -49,13 +49,17 @@ QStringList straightLabels(QChar x, QChar y)
 YiLouRows buildBox(const Split& s, const ListRequest& req)
 {
     const OmissionEngine e(req);
-    std::vector<QString> values(std::size_t(req.n()));
+    std::vector<ClassText> values(static_cast<std::size_t>(req.n()));
     for (int k = 0; k < req.n(); ++k) {
         const QString& no = req.draw(k).number;
         int c = 0;
         for (int p = 0; p < req.noNum; ++p)
             c += firstClass(s, digitAt(no, p)) ? 1 : 0;
-        values[std::size_t(k)] = QString::number(c) + s.first + QString::number(req.noNum - c) + s.second;
+        ClassText& v = values[std::size_t(k)];
+        v.appendNumber(c);
+        v.append(s.first);
+        v.appendNumber(req.noNum - c);
+        v.append(s.second);
     }
     return e.fillLabelRows(boxLabels(s), values);
 }
@@ -63,13 +67,11 @@ YiLouRows buildBox(const Split& s, const ListRequest& req)
 YiLouRows buildStraight(const Split& s, QStringList labels, const ListRequest& req)
 {
     const OmissionEngine e(req);
-    std::vector<QString> values(std::size_t(req.n()));
+    std::vector<ClassText> values(static_cast<std::size_t>(req.n()));
     for (int k = 0; k < req.n(); ++k) {
         const QString& no = req.draw(k).number;
-        QString v;
         for (int p = 0; p < req.noNum; ++p)
-            v += firstClass(s, digitAt(no, p)) ? s.first : s.second;
-        values[std::size_t(k)] = v;
+            values[std::size_t(k)].append(firstClass(s, digitAt(no, p)) ? s.first : s.second);
     }
     return e.fillLabelRows(labels, values);
 }

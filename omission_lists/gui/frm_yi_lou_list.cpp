@@ -1,6 +1,7 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 #include "app/core/globals.h"
+#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_preview.h"
 #include "app/gui/frm_wait.h"
@@ -132,6 +133,7 @@ void frmYiLouList::buildFrame()
     for (int p = 200; p <= 1000; p += 100)
         cboLS->addItem(numberText(p));
     cboLS->setEditText(QStringLiteral("全部"));
+    installDigitKeyFilter(cboLS);
 
     m_typeGroup = new QButtonGroup(this);
     const char* const types[] = {"全部", "组六", "组三", "豹子"};

@@ -65,9 +65,11 @@ void hotRow(RowStep& s)
     if (s.r <= period)
         return;
     std::array<int, 10> counts{};
-    for (int row = s.r - period; row < s.r; ++row)
-        for (int v : DigitSpan(digitsOfRow(s, row)))
+    for (int row = s.r - period; row < s.r; ++row) {
+        const DigitArray above = digitsOfRow(s, row);
+        for (int v : DigitSpan(above))
             ++counts[size_t(v)];
+    }
     writeThreeClasses(s, hotWarmColdOf(digitsOf(s), counts), period + 1);
 }
 

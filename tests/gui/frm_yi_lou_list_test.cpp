@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -196,6 +197,24 @@ private slots:
         QCOMPARE(w.MSFG1->rows(), 11);
         QVERIFY(w.cboLS->hasFocus());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void periodBoxTakesDigitsOnly()
+    {
+        storeDraws(fixture());
+        frmYiLouList w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        w.cboLS->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1a.5x"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("15"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("1"));
+        // Typing adds no item to the list.
+        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        QCOMPARE(w.cboLS->count(), 20);
+        QCOMPARE(hitsInAllRows(w.MSFG1), 1);
     }
 
     void numberTypeStaysForEveryList()
