@@ -36,7 +36,7 @@ omission::ListRequest fullRequest()
 {
     omission::ListRequest r;
     r.draws = &history();
-    r.period = omission::Period{1, int(history().size())};
+    r.period = omission::ListPeriod{1, int(history().size())};
     return r;
 }
 

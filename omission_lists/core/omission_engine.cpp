@@ -17,7 +17,7 @@ PeriodChoice ChoosePeriod(const QString& text, int drawCount)
         return c;
     }
     const int d = std::max(drawCount, 0);
-    c.bounds = Period{1, d};
+    c.bounds = ListPeriod{1, d};
     const std::optional<double> v = rt::numericValue(t);
     if (!v || *v > double(d)) {
         c.showAll = true;

@@ -28,12 +28,12 @@ namespace omission {
 
 // Record positions of the analysed draws in the play's table, counted from 1
 // (the earliest draw). count() is 0 for a play without draws.
-struct Period
+struct ListPeriod
 {
     int first = 1;
     int last = 0;
     int count() const { return last >= first ? last - first + 1 : 0; }
-    friend bool operator==(const Period&, const Period&) = default;
+    friend bool operator==(const ListPeriod&, const ListPeriod&) = default;
 };
 
 // What the period box's text asks for.
@@ -41,7 +41,7 @@ struct PeriodChoice
 {
     bool empty = false;   // blank text: "分析期数不能为空！", nothing is built
     bool showAll = false; // the box is to read "全部" (not a number, too large, or below 1)
-    Period bounds;        // meaningful unless empty
+    ListPeriod bounds;    // meaningful unless empty
 };
 
 // The period of the box's text over a table of drawCount draws: "全部" or
@@ -56,7 +56,7 @@ bool IsTypeMatch(const QString& number, int typeIndex);
 struct ListRequest
 {
     const Draws* draws = nullptr; // the play's whole table in issue order
-    Period period;                // analysed record positions
+    ListPeriod period;            // analysed record positions
     int typeIndex = 0;            // opType
     int noNum = 3;                // gNoNum: digit positions of a drawn number
     std::array<QString, 3> choosers{QStringLiteral("大小"), QStringLiteral("奇偶"), QStringLiteral("奇偶")}; // cboYL

@@ -37,7 +37,7 @@ ListRequest requestOf(const Draws& d, int typeIndex = 0)
 {
     ListRequest r;
     r.draws = &d;
-    r.period = Period{1, int(d.size())};
+    r.period = ListPeriod{1, int(d.size())};
     r.typeIndex = typeIndex;
     return r;
 }
@@ -178,7 +178,7 @@ TEST(ChoosePeriod, TextsAndBounds)
         if (c.empty)
             continue;
         EXPECT_EQ(p.showAll, c.showAll) << c.text;
-        EXPECT_EQ(p.bounds, (Period{c.first, c.draws})) << c.text;
+        EXPECT_EQ(p.bounds, (ListPeriod{c.first, c.draws})) << c.text;
     }
 }
 

@@ -24,7 +24,7 @@ YiLouRows build(int list, const Draws& d, int typeIndex = 0, int noNum = 3)
 {
     ListRequest r;
     r.draws = &d;
-    r.period = Period{1, int(d.size())};
+    r.period = ListPeriod{1, int(d.size())};
     r.typeIndex = typeIndex;
     r.noNum = noNum;
     return ListCatalogue::instance().build(list, r);
