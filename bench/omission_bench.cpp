@@ -14,7 +14,8 @@
 namespace {
 
 // The lists measured; add a list here when it is registered.
-const int kBenchLists[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+const int kBenchLists[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                           22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
 
 const Draws& history()
 {
@@ -64,6 +65,15 @@ void BM_EngineAndGrid(benchmark::State& state)
     state.SetLabel(omission::listCaption(list).toStdString());
 }
 
+// The digit-group lists of three to seven digits (三码 … 七码) one after the other.
+void BM_DigitGroups3To7(benchmark::State& state)
+{
+    const omission::ListRequest r = fullRequest();
+    for (auto _ : state)
+        for (int list = 29; list <= 33; ++list)
+            benchmark::DoNotOptimize(omission::ListCatalogue::instance().build(list, r));
+}
+
 void lists(benchmark::internal::Benchmark* b)
 {
     for (int list : kBenchLists)
@@ -72,6 +82,7 @@ void lists(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Engine)->Apply(lists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineAndGrid)->Apply(lists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DigitGroups3To7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,6 +25,13 @@ void registerAllLists(ListCatalogue& c)
     registerThreeClassLists(c);
 
     // Lists 18-43: structures and groups.
+    registerNumberTypeLists(c);
+    registerPositionPairList(c);
+    registerAmplitudeList(c);
+    registerDigitGroupLists(c);
+    registerRelationLists(c);
+    registerSumRoadLists(c);
+    registerChosenPatternList(c);
 }
 
 } // namespace

@@ -344,6 +344,62 @@ private slots:
         QCOMPARE(w.MSFG1->geometry(), grid);
     }
 
+    // Every list builds over "全部" and over the latest 30 draws under each
+    // number type; the lists that look back read the draws before the period.
+    void everyListUnderEveryFilterAndPeriod()
+    {
+        Draws d;
+        for (int i = 0; i < 60; ++i)
+            d.push_back(Draw{2023001 + i, QString::number((i * 373 + 58) % 1000).rightJustified(3, u'0'), {}, {}, {}});
+        d[58].number = QStringLiteral("112");
+        d[59].number = QStringLiteral("777");
+        storeDraws(d);
+        frmYiLouList w;
+        for (int i = 0; i < omission::kListCount; ++i)
+            QVERIFY(w.Option1[std::size_t(i)]->isEnabled());
+        const int rows[omission::kListCount] = {29,  3,   29,  29,  29, 29, 11, 3,  5,  9,  5,  9,  11, 28, 5,
+                                                9,   11,  28,  6,   11, 8,  11, 14, 17, 20, 88, 31, 11, 46, 121,
+                                                211, 253, 211, 121, 46, 11, 11, 28, 11, 28, 4,  29, 4,  9};
+        for (int type = 0; type < 4; ++type) {
+            w.opType[std::size_t(type)]->setChecked(true);
+            for (const QString& period : {QStringLiteral("全部"), QStringLiteral("30")}) {
+                typePeriod(w, period);
+                for (int i = 18; i < omission::kListCount; ++i) {
+                    clickList(w, i);
+                    QCOMPARE(w.MSFG1->rows(), rows[i]);
+                    QVERIFY(!w.MSFG1->textMatrix(rows[i] - 1, 0).isEmpty());
+                }
+            }
+        }
+
+        // A period of one draw: its amplitudes are taken against the draw before it (112 -> 777).
+        w.opType[0]->setChecked(true);
+        typePeriod(w, QStringLiteral("1"));
+        clickList(w, 26);
+        QCOMPARE(hitsInAllRows(w.MSFG1), 3);
+        QCOMPARE(w.MSFG1->textMatrix(7, 0), QStringLiteral("百位振幅6"));
+        QCOMPARE(w.MSFG1->textMatrix(7, 1), QStringLiteral("1"));
+        QCOMPARE(w.MSFG1->textMatrix(17, 1), QStringLiteral("1")); // 十位振幅6
+        QCOMPARE(w.MSFG1->textMatrix(26, 1), QStringLiteral("1")); // 个位振幅5
+
+        // The chosen divisions make the labels and the patterns.
+        typePeriod(w, QStringLiteral("全部"));
+        w.cboYL[0]->setCurrentText(QStringLiteral("质合"));
+        w.cboYL[1]->setCurrentText(QStringLiteral("大小"));
+        clickList(w, 43);
+        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("质大奇"));
+        QCOMPARE(w.MSFG1->textMatrix(8, 0), QStringLiteral("合小偶"));
+        QCOMPARE(hitsInAllRows(w.MSFG1), 60);
+
+        clickList(w, 29);
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("012"));
+        QCOMPARE(w.MSFG1->textMatrix(120, 0), QStringLiteral("789"));
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_sanma.png")));
+    }
+
     void menuOpensTheWindowMaximised()
     {
         storeDraws(fixture());

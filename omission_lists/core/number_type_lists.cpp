@@ -1,0 +1,103 @@
+#include "omission_lists/core/number_type_lists.h"
+
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/core/list_families.h"
+
+#include "tables/core/draw_features.h"
+
+#include <vector>
+
+namespace omission {
+
+QString NumberTypeOf(const QString& number)
+{
+    const auto d = ana::digitsOf(number.left(3), 3);
+    if (!d)
+        return {};
+    const std::vector<int> s = ana::sortedDigits(*d);
+    if (s[0] == s[2])
+        return QStringLiteral("豹子");
+    if (s[0] == s[1] || s[1] == s[2])
+        return QStringLiteral("组3");
+    switch (ana::consecutiveDigits(*d).size()) {
+    case 0:
+        return QStringLiteral("组6(杂六)");
+    case 2:
+        return QStringLiteral("组6(半顺)");
+    default:
+        return QStringLiteral("组6(顺子)");
+    }
+}
+
+QStringList NumberTypeLabels()
+{
+    return {QStringLiteral("组3"), QStringLiteral("组6(顺子)"), QStringLiteral("组6(半顺)"),
+            QStringLiteral("组6(杂六)"), QStringLiteral("豹子")};
+}
+
+int SpanOf(const QString& number, int noNum)
+{
+    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    return d ? ana::spanOf(*d) : -1;
+}
+
+int RemainderSum(const QString& number, int noNum, int modulus)
+{
+    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    if (!d || modulus < 3 || modulus > 7)
+        return -1;
+    return ana::remainderSums(*d)[std::size_t(modulus - 3)];
+}
+
+namespace {
+
+// Category of each analysed draw: value(number), or -1 outside 0..last.
+template <typename Value> std::vector<int> categories(const ListRequest& req, int last, Value&& value)
+{
+    std::vector<int> cat(std::size_t(req.n()));
+    for (int k = 0; k < req.n(); ++k) {
+        const int v = value(req.draw(k).number);
+        cat[std::size_t(k)] = v >= 0 && v <= last ? v : -1;
+    }
+    return cat;
+}
+
+YiLouRows buildNumberTypeList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    const QStringList labels = NumberTypeLabels();
+    const auto cat = categories(req, int(labels.size()) - 1,
+                                [&](const QString& no) { return int(labels.indexOf(NumberTypeOf(no))); });
+    return e.fillCategoryRows(labels, cat);
+}
+
+YiLouRows buildSpanList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    const auto cat = categories(req, 9, [&](const QString& no) { return SpanOf(no, req.noNum); });
+    return e.fillCategoryRows(numberedLabels(QStringLiteral("跨度"), 0, 9), cat);
+}
+
+// Lists 20-24: modulus index - 17; rows for every sum three digits can give.
+ListBuilder remainderSumList(int index)
+{
+    const int m = index - 17;
+    return [m](const ListRequest& req) {
+        const OmissionEngine e(req);
+        const int last = 3 * (m - 1);
+        const auto cat = categories(req, last, [&](const QString& no) { return RemainderSum(no, req.noNum, m); });
+        return e.fillCategoryRows(numberedLabels(QStringLiteral("余数和"), 0, last), cat);
+    };
+}
+
+} // namespace
+
+void registerNumberTypeLists(ListCatalogue& c)
+{
+    c.add(18, &buildNumberTypeList);
+    c.add(19, &buildSpanList);
+    for (int index = 20; index <= 24; ++index)
+        c.add(index, remainderSumList(index));
+}
+
+} // namespace omission

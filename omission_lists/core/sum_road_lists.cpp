@@ -1,0 +1,64 @@
+#include "omission_lists/core/sum_road_lists.h"
+
+#include "omission_lists/core/list_catalogue.h"
+#include "omission_lists/core/list_families.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace omission {
+
+int DigitSum(const QString& number, int noNum)
+{
+    int s = 0;
+    for (int p = 0; p < noNum; ++p)
+        s += std::max(0, digitAt(number, p));
+    return s;
+}
+
+namespace {
+
+YiLouRows buildSumRoadList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    std::vector<int> cat(std::size_t(req.n()));
+    for (int k = 0; k < req.n(); ++k)
+        cat[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 3;
+    return e.fillCategoryRows(numberedLabels(QStringLiteral("和值"), 0, 2, QStringLiteral("路")), cat);
+}
+
+YiLouRows buildHeValueRoadList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    std::vector<int> cat(std::size_t(req.n()));
+    for (int k = 0; k < req.n(); ++k)
+        cat[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 10 % 3;
+    return e.fillCategoryRows(numberedLabels(QStringLiteral("合值"), 0, 2, QStringLiteral("路")), cat);
+}
+
+// The table's first record has the previous sum 0; a later first draw of the
+// period takes the record before the period.
+YiLouRows buildSumAmplitudeList(const ListRequest& req)
+{
+    const OmissionEngine e(req);
+    std::vector<int> cat(std::size_t(req.n()));
+    for (int k = 0; k < req.n(); ++k) {
+        const Draw* previous = req.before(k);
+        const int before = previous ? DigitSum(previous->number, req.noNum) : 0;
+        const int v = std::abs(DigitSum(req.draw(k).number, req.noNum) - before);
+        cat[std::size_t(k)] = v <= 27 ? v : -1;
+    }
+    return e.fillCategoryRows(numberedLabels(QStringLiteral("和值振幅"), 0, 27), cat);
+}
+
+} // namespace
+
+void registerSumRoadLists(ListCatalogue& c)
+{
+    c.add(40, &buildSumRoadList);
+    c.add(41, &buildSumAmplitudeList);
+    c.add(42, &buildHeValueRoadList);
+}
+
+} // namespace omission
