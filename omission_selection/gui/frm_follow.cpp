@@ -2,13 +2,11 @@
 
 #include "app/core/globals.h"
 #include "app/core/runtime.h"
-#include "app/gui/digit_key_filter.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/hourglass.h"
-#include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "omission_selection/core/omission_period.h"
+#include "omission_selection/gui/period_box.h"
 #include "omission_selection/gui/selection_handover.h"
 #include "selection/gui/digit_list_edit.h"
 #include "store/core/draw_database.h"
@@ -94,23 +92,7 @@ void frmFollow::buildFrame()
     auto* box = new QVBoxLayout(Frame1);
 
     auto* periodRow = new QHBoxLayout;
-    auto label = [this](QLayout* into, const QString& name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), Frame1);
-        l->setObjectName(name);
-        into->addWidget(l);
-        return l;
-    };
-    label(periodRow, QStringLiteral("Label1_0"), "分析期数");
-    periodRow->addSpacing(12);
-    label(periodRow, QStringLiteral("Label4"), "近");
-    cboLS = new QComboBox(Frame1);
-    cboLS->setObjectName(QStringLiteral("cboLS"));
-    cboLS->setEditable(true);
-    cboLS->setInsertPolicy(QComboBox::NoInsert);
-    cboLS->setMinimumContentsLength(5);
-    installDigitKeyFilter(cboLS);
-    periodRow->addWidget(cboLS);
-    label(periodRow, QStringLiteral("Label3"), "期");
+    cboLS = addPeriodRow(Frame1, periodRow).cboLS;
     periodRow->addSpacing(24);
     opDX = new QRadioButton(QStringLiteral("单选跟随"), Frame1);
     opDX->setObjectName(QStringLiteral("opDX"));
@@ -180,11 +162,6 @@ void frmFollow::load()
         DrawDatabase db;
         draws = db.allDraws(gTableName).value_or(Draws{});
     }
-    cboLS->addItem(QStringLiteral("全部"));
-    for (int i = 1; i <= 10; ++i)
-        cboLS->addItem(QString::number(10 * i));
-    for (int i = 2; i <= 10; ++i)
-        cboLS->addItem(QString::number(100 * i));
     cboLS->setCurrentIndex(10);
 
     hourglass::Scope pointer;
@@ -229,15 +206,10 @@ void frmFollow::fitFollowColumns()
 
 void frmFollow::cmdAna_Click()
 {
-    const omission::Period period = omission::resolvePeriod(cboLS->currentText(), m_drawCount);
-    if (period.empty) {
-        MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));
-        cboLS->setFocus();
+    const std::optional<omission::Period> period = readPeriod(this, cboLS, m_drawCount);
+    if (!period)
         return;
-    }
-    if (period.showAll)
-        cboLS->setEditText(QStringLiteral("全部"));
-    const int first = follow::firstTransition(period.all, period.latest, m_drawCount);
+    const int first = follow::firstTransition(period->all, period->latest, m_drawCount);
     const follow::Mode mode = opDX->isChecked() ? follow::Mode::Straight : follow::Mode::Box;
     const std::vector<follow::Digits> rows(m_digits.begin(), m_digits.begin() + m_drawCount);
 
