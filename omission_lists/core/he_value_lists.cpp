@@ -1,22 +1,17 @@
 // 合值 and 合值奇偶: each draw by the last digit of its digit sum.
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
+#include "omission_lists/core/sum_road_lists.h"
 
 namespace omission {
 
 namespace {
 
-// A missing or non-digit character adds nothing.
 std::vector<int> heValues(const ListRequest& req)
 {
-    std::vector<int> v(std::size_t(req.n()));
-    for (int k = 0; k < req.n(); ++k) {
-        const QString& no = req.draw(k).number;
-        int s = 0;
-        for (int p = 0; p < req.noNum; ++p)
-            s += std::max(digitAt(no, p), 0);
-        v[std::size_t(k)] = s % 10;
-    }
+    std::vector<int> v(static_cast<std::size_t>(req.n()));
+    for (int k = 0; k < req.n(); ++k)
+        v[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 10;
     return v;
 }
 

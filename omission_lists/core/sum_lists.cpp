@@ -1,22 +1,17 @@
 // 和值 and 和值奇偶: each draw by the sum of its digits.
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
+#include "omission_lists/core/sum_road_lists.h"
 
 namespace omission {
 
 namespace {
 
-// A missing or non-digit character adds nothing.
 std::vector<int> digitSums(const ListRequest& req)
 {
-    std::vector<int> sums(std::size_t(req.n()));
-    for (int k = 0; k < req.n(); ++k) {
-        const QString& no = req.draw(k).number;
-        int s = 0;
-        for (int p = 0; p < req.noNum; ++p)
-            s += std::max(digitAt(no, p), 0);
-        sums[std::size_t(k)] = s;
-    }
+    std::vector<int> sums(static_cast<std::size_t>(req.n()));
+    for (int k = 0; k < req.n(); ++k)
+        sums[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum);
     return sums;
 }
 

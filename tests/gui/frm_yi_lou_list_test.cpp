@@ -217,6 +217,26 @@ private slots:
         QCOMPARE(hitsInAllRows(w.MSFG1), 1);
     }
 
+    void digitPatternListsOverAllAndTheLatest30()
+    {
+        // Each of lists 0-17 puts every three-digit draw in exactly one row.
+        Draws draws;
+        for (int i = 0; i < 45; ++i)
+            draws.push_back(
+                Draw{2024001 + i, QString::number((i * 37 + 11) % 1000).rightJustified(3, u'0'), {}, {}, {}});
+        storeDraws(draws);
+        frmYiLouList w;
+        for (int list = 0; list <= 17; ++list) {
+            typePeriod(w, QStringLiteral("全部"));
+            clickList(w, list);
+            QCOMPARE(w.selectedList(), list);
+            QCOMPARE(hitsInAllRows(w.MSFG1), 45);
+            typePeriod(w, QStringLiteral("30"));
+            w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+            QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+        }
+    }
+
     void numberTypeStaysForEveryList()
     {
         storeDraws(fixture());

@@ -269,7 +269,7 @@ ListRequest requestOf(const Draws& d, int count = 0, int typeIndex = 0)
 {
     ListRequest r;
     r.draws = &d;
-    r.period = Period{count > 0 ? int(d.size()) - count + 1 : 1, int(d.size())};
+    r.period = ListPeriod{count > 0 ? int(d.size()) - count + 1 : 1, int(d.size())};
     r.typeIndex = typeIndex;
     return r;
 }
