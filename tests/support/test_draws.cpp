@@ -1,11 +1,42 @@
 #include "test_draws.h"
 
+#include "store/core/draw_text_file.h"
+#include "test_env.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace testenv {
 
 Draw draw(int issue, const char* number, const char* machine, const char* ballSet, const char* trial)
 {
     auto text = [](const char* s) { return s ? QString::fromUtf8(s) : QString(); };
     return Draw{issue, text(number), text(machine), text(ballSet), text(trial)};
+}
+
+Draws nationalHistory(bool throughLatest)
+{
+    QFile history(dataPath(QStringLiteral("fc3d_history.txt")));
+    if (!history.open(QIODevice::ReadOnly))
+        return {};
+    Draws draws;
+    for (const auto& cells : drawtext::readPreview(history.readAll(), 3))
+        if (auto d = drawtext::drawFromCells(cells, 3))
+            draws.push_back(*d);
+    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.issue < b.issue; });
+    if (!throughLatest)
+        return draws;
+    QFile later(dataPath(QStringLiteral("fc3d_2026183_2026224.txt")));
+    if (!later.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    for (const QString& line : QString::fromUtf8(later.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u' ');
+        if (!line.startsWith(u'#') && f.size() > 1)
+            draws.push_back(Draw{f[0].toInt(), f[1], {}, {}, {}});
+    }
+    return draws;
 }
 
 } // namespace testenv

@@ -9,4 +9,9 @@ namespace testenv {
 Draw draw(int issue, const char* number, const char* machine = nullptr, const char* ballSet = nullptr,
           const char* trial = nullptr);
 
+// The national history of tests/data/fc3d_history.txt in issue order
+// (2002001-2026182); with `throughLatest` also the draws published after it,
+// up to 2026224. Empty when a file cannot be read.
+Draws nationalHistory(bool throughLatest = false);
+
 } // namespace testenv

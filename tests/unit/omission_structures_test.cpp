@@ -10,7 +10,7 @@
 #include "omission_lists/core/list_catalogue.h"
 
 #include "app/core/shared_routines.h"
-#include "store/core/draw_text_file.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <gtest/gtest.h>
@@ -479,22 +479,8 @@ TEST(StructureLists, ChosenPatternListFollowsTheChoosers)
 // 7,731 draws (2004001-2026224), against the published table.
 TEST(StructureLists, NationalHistoryGroup6OmissionsMatchThePublishedTable)
 {
-    QFile history(testenv::dataPath(QStringLiteral("fc3d_history.txt")));
-    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
-    Draws draws;
-    for (const auto& cells : drawtext::readPreview(history.readAll(), 3))
-        if (auto d = drawtext::drawFromCells(cells, 3))
-            draws.push_back(*d);
-    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.issue < b.issue; });
-    QFile later(testenv::dataPath(QStringLiteral("fc3d_2026183_2026224.txt")));
-    ASSERT_TRUE(later.open(QIODevice::ReadOnly | QIODevice::Text));
-    for (const QString& line : QString::fromUtf8(later.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList f = line.split(u' ');
-        ASSERT_GT(f.size(), 1);
-        draws.push_back(Draw{f[0].toInt(), f[1], {}, {}, {}});
-    }
+    const Draws draws = testenv::nationalHistory(true);
+    ASSERT_FALSE(draws.empty());
     ASSERT_EQ(draws.back().issue, 2026224);
     const ListRequest r = requestOf(draws, 7731, 1);
     ASSERT_EQ(r.draw(0).issue, 2004285); // 2004-10-18, official 2004001
