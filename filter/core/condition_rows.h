@@ -1,7 +1,6 @@
 #pragma once
-// The rows of each condition group, in the group's test order. Each group
-// defines its function in its own condition_rows_<group>.cpp; groups whose
-// conditions are not built yet return no rows (condition_rows_pending.cpp).
+// The rows of each condition group, in the group's test order, defined in
+// the condition_rows_<groups>.cpp files.
 
 #include "filter/core/condition_table.h"
 

@@ -5,10 +5,10 @@
 // places them in their frames.
 //
 // Adding a condition (a row) and its test:
-//  1. The group's rows live in their own source file, condition_rows_<group>.cpp,
-//     defining the function `rows<Group>()` declared in condition_rows.h
-//     (move its stub out of condition_rows_pending.cpp). Rows are listed in the
-//     group's test order; see condition_rows_basic.cpp for three complete groups.
+//  1. The group's rows live in a condition_rows_<groups>.cpp file, defining
+//     the function `rows<Group>()` declared in condition_rows.h. Rows are
+//     listed in the group's test order; see condition_rows_basic.cpp for
+//     three complete groups.
 //  2. Fill a ConditionSpec: the check-box array and the enable and tolerance
 //     indexes, the caption, the Kind of its value control with that control's
 //     array and indexes, the box captions, and the place on screen
@@ -34,7 +34,10 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <span>
+
+class CustomFormula;
 
 namespace filterstats {
 struct FilterStatistics;
@@ -150,6 +153,11 @@ struct ConditionSpec
     bool noneHolds = true;       // Options: no button selected lets the bet pass
     int screenRow = 0;           // row within the frame, from the top
     const char* frame = nullptr; // another frame than the group's
+    Arr toleranceChecks = Arr::Count; // the tolerance box's array when it is not `checks` (公式: chkDefineCu)
+    const char* valueCaptions = "";   // rows with boxes: labels before and after the value control, "|" between
+    bool boxesRightToLeft = false;    // the boxes stand in falling index order on screen
+
+    Arr toleranceArray() const { return toleranceChecks == Arr::Count ? checks : toleranceChecks; }
 };
 
 // A condition read from the state for one run.
@@ -168,6 +176,7 @@ struct Compiled
     int option = -1;            // Options: the selected button
     QString text;               // Custom: the text it tests
     double low = 0, high = 0;   // Custom: bounds
+    std::shared_ptr<const CustomFormula> formula; // 自定义公式: the formula read once per run
 };
 
 // Every row of the system, group by group in test order.

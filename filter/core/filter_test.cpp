@@ -219,7 +219,7 @@ std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& st
     Compiled c;
     c.spec = &spec;
     c.stats = &stats;
-    c.tolerant = toleranceOn && state.on(spec.checks, spec.tolerance);
+    c.tolerant = toleranceOn && state.on(spec.toleranceArray(), spec.tolerance);
     c.value = spec.value;
     bool tested = true;
     switch (spec.kind) {

@@ -152,6 +152,8 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
     m_frame17 = m_pages[1]->frame(QStringLiteral("Frame17"));
     m_frame25 = m_pages[1]->frame(QStringLiteral("Frame25"));
     m_frame25->hide();
+    // It covers the upper rows of 胆码: they must not show through.
+    m_frame25->setAutoFillBackground(true);
     m_frame17->installEventFilter(this);
 
     buildControls();
@@ -274,16 +276,18 @@ void FilterPages::placeRows()
                     place(option(c->values, i));
                 }
             } else if (QWidget* value = control(c->values, c->valueIndex)) {
-                // Captions without boxes stand before and after the value control.
-                if (!hasBoxes && !captions.value(0).isEmpty())
-                    line->addWidget(new QLabel(captions.value(0), frame));
+                // Captions stand before and after the value control: the box
+                // captions when there are no boxes, else the value captions.
+                const QStringList labels = hasBoxes ? captionsOf(c->valueCaptions) : captions;
+                if (!labels.value(0).isEmpty())
+                    line->addWidget(new QLabel(labels.value(0), frame));
                 place(value);
                 if (const int k = patternButtonOf(c->values, c->valueIndex); k >= 0)
                     place(m_cmdSel[std::size_t(k)]);
                 if (c->values == Arr::txtJJ)
                     place(m_cmdOpen[std::size_t(c->valueIndex)]);
-                if (!hasBoxes && !captions.value(1).isEmpty())
-                    line->addWidget(new QLabel(captions.value(1), frame));
+                if (!labels.value(1).isEmpty())
+                    line->addWidget(new QLabel(labels.value(1), frame));
             }
         }
         QGridLayout* patterns = nullptr;
@@ -291,11 +295,11 @@ void FilterPages::placeRows()
             patterns = new QGridLayout;
             patterns->setContentsMargins(16, 0, 0, 0);
         }
-        for (int i = c->firstBox; hasBoxes && i <= c->lastBox; ++i) {
+        for (int k = 0; hasBoxes && k <= c->lastBox - c->firstBox; ++k) {
+            const int i = c->boxesRightToLeft ? c->lastBox - k : c->firstBox + k;
             QCheckBox* box = check(c->checks, i);
             box->setText(captions.value(i - c->firstBox));
             if (patterns) {
-                const int k = i - c->firstBox;
                 if (box->parentWidget() != frame)
                     box->setParent(frame);
                 patterns->addWidget(box, k / 4, k % 4);
@@ -305,7 +309,7 @@ void FilterPages::placeRows()
             }
         }
         line->addStretch(1);
-        QCheckBox* tolerance = check(c->checks, c->tolerance);
+        QCheckBox* tolerance = check(c->toleranceArray(), c->tolerance);
         tolerance->setText(QStringLiteral("容错"));
         tolerance->setStyleSheet(kBlue);
         place(tolerance);
@@ -329,25 +333,10 @@ void FilterPages::placeExtras()
     for (Arr a : {Arr::chkError, Arr::txtMinError, Arr::txtMaxError})
         m_placed.push_back(control(a));
 
-    // The prime set of 质合.
-    {
-        auto* f = findChild<QGroupBox*>(QStringLiteral("Frame20"));
-        auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(QStringLiteral("质数定义"), f));
-        line->addWidget(edit(Arr::txtZDefine));
-        line->addStretch(1);
-        qobject_cast<QVBoxLayout*>(f->layout())->addLayout(line);
-        m_placed.push_back(edit(Arr::txtZDefine));
-    }
     // The history period and the occurrence bounds of 历史开奖.
     {
         auto* f = findChild<QGroupBox*>(QStringLiteral("Frame16"));
         auto* lines = qobject_cast<QVBoxLayout*>(f->layout());
-        if (!std::count(m_placed.begin(), m_placed.end(), control(Arr::chkLS, 0))) {
-            check(Arr::chkLS, 0)->setText(QStringLiteral("历史奖号"));
-            lines->addWidget(check(Arr::chkLS, 0));
-            m_placed.push_back(check(Arr::chkLS, 0));
-        }
         combo(Arr::cboLS)->setMinimumContentsLength(4);
         installDigitKeyFilter(combo(Arr::cboLS));
         auto* period = new QHBoxLayout;
@@ -363,11 +352,23 @@ void FilterPages::placeExtras()
         bounds->addWidget(combo(Arr::cboLSMax));
         bounds->addStretch(1);
         lines->addLayout(bounds);
+        auto* options = new QHBoxLayout;
+        const char* const kOptions[2] = {"单选排除", "组选排除"};
+        for (int i = 0; i < 2; ++i) {
+            option(Arr::opLS, i)->setText(QString::fromUtf8(kOptions[i]));
+            options->addWidget(option(Arr::opLS, i));
+        }
+        options->addStretch(1);
+        lines->addLayout(options);
         for (Arr a : {Arr::cboLS, Arr::cboLSMin, Arr::cboLSMax})
             m_placed.push_back(control(a));
+        for (int i = 0; i < 2; ++i)
+            m_placed.push_back(control(Arr::opLS, i));
     }
     for (int i = 0; i < 3; ++i)
         combo(Arr::cboBJ, i)->setMinimumContentsLength(3);
+    for (int i = 0; i < 10; ++i)
+        check(Arr::chkDefine, i)->setToolTip(QStringLiteral("自定义公式"));
 }
 
 void FilterPages::placeLeftovers()

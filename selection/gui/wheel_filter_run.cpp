@@ -11,6 +11,7 @@
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "filter/core/filter_run.h"
+#include "filter/core/run_checks.h"
 #include "filter/gui/filter_pages.h"
 #include "selection/gui/wheel_statistics.h"
 #include "store/core/draw_database.h"
@@ -82,6 +83,13 @@ void frmWheel::cmdFilter_Click()
                 return;
             }
         }
+    }
+    // Conditions that could only reject every bet stop the run here.
+    if (const auto refusal = filter::conditionRefusal(filterPages->state(), wheelStatistics(*this))) {
+        notice(this, refusal->message);
+        if (refusal->focus != filter::Arr::Count)
+            filterPages->control(refusal->focus)->setFocus();
+        return;
     }
     const MessageBox::Answer answer =
         MessageBox::show(this, kTitle, QStringLiteral("过滤过程中是否保留删除标记?"), MessageBox::Icon::Question,

@@ -261,8 +261,11 @@ TEST(Conditions, TableRowsPointIntoTheirArrays)
     std::set<std::pair<int, int>> used;
     for (const ConditionSpec& c : conditionTable()) {
         const int size = arraySpec(c.checks).size;
-        for (int i : {c.enable, c.tolerance})
-            EXPECT_TRUE(i >= 0 && i < size && used.insert({int(c.checks), i}).second) << c.caption;
+        EXPECT_TRUE(c.enable >= 0 && c.enable < size && used.insert({int(c.checks), c.enable}).second) << c.caption;
+        const Arr tolerance = c.toleranceArray();
+        EXPECT_TRUE(c.tolerance >= 0 && c.tolerance < arraySpec(tolerance).size &&
+                    used.insert({int(tolerance), c.tolerance}).second)
+            << c.caption;
         for (int i = c.firstBox; i <= c.lastBox && i >= 0; ++i)
             EXPECT_TRUE(i < size && used.insert({int(c.checks), i}).second) << c.caption;
         if (c.values != Arr::Count) {

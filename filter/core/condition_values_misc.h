@@ -1,0 +1,65 @@
+#pragma once
+// What the miscellany, draw-history, position-comparison and intersection
+// conditions compute from one bet. "sorted" is the bet's digits in ascending
+// order; the others take the digits in position order.
+
+#include "filter/core/condition_values.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace cond {
+
+int largestDigit(Digits sorted);
+int smallestDigit(Digits sorted);
+// The digit sum divided by the number of digits, rounded to the nearest.
+int averageDigit(Digits d);
+int digitSpan(Digits sorted);
+// Number of different differences between later and earlier sorted digits.
+int acValue(Digits sorted);
+// 组六 type: 0 杂六, 2 半顺, 3 顺子 (0 and 9 count as consecutive); nothing
+// when two digits are equal, which fails whatever boxes are ticked.
+std::optional<int> groupSixType(Digits sorted);
+// The codes of the ticked type boxes 杂六, 半顺, 顺子 joined in box order.
+QString groupSixCodes(const std::array<bool, 3>& ticked);
+// Number of different gaps between neighbouring positions.
+int gapCount(Digits d);
+// 0 when all digits differ, else the size of the group of equal digits.
+int sameDigitCount(Digits d);
+
+// The digits as characters one after the other, in the order given; searched
+// in texts without building a string for every bet.
+struct Key
+{
+    std::array<QChar, 3> c{};
+    int n = 0;
+    QStringView view() const { return QStringView(c.data(), n); }
+};
+Key betKey(Digits d);
+// Occurrences of the key, left to right without overlap; an empty history
+// has none.
+int historyCount(QStringView key, const QString& history);
+bool historyHolds(int count, double lower, double upper);
+
+// "大小比较": the operator box texts ">", ">=", "=", "<", "<=".
+enum class Relation
+{
+    Greater,
+    GreaterEqual,
+    Equal,
+    Less,
+    LessEqual
+};
+std::optional<Relation> relationFromText(const QString& op);
+bool relationHolds(int difference, Relation r);
+// Row 0..2: 百-十, 百-个, 十-个.
+int positionDifference(Digits d, int row);
+
+// 交集: the key is searched as plain text, separators are not looked at.
+bool intersectionKeeps(QStringView key, const QString& keepList);
+bool intersectionRemoves(QStringView key, const QString& removeList);
+
+} // namespace cond
