@@ -20,6 +20,7 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_follow.h"
 #include "omission_selection/gui/frm_yi_lou.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 
@@ -77,6 +78,7 @@ void registerAllWindows()
     // Omission selection and follow
     reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
     reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
+    reg.registerChild(QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
 
     // Charts
     reg.registerChild(QStringLiteral("frmAnaChart"), [] { return new frmAnaChart; });
