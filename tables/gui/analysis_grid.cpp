@@ -6,36 +6,27 @@
 
 namespace {
 
-// The captions size the columns, which fitted their texts in the system's own
-// font; in another font a column is widened to its widest text, so that
-// nothing is cut off.
+// Columns are as wide as their captions; where this font draws a cell's text
+// wider (an issue under "期 数", a bold count), the column grows to it. Only
+// the longest text of a column is measured, so a big table costs one pass.
 void widenToTexts(FlexGrid& grid, const ana::AnalysisTable& table)
 {
-    QFont boldFont = grid.font();
-    boldFont.setBold(true);
-    const QFontMetrics plain(grid.font()), bold(boldFont);
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     const std::vector<QString> captions = table.headerTexts();
     for (int c = 0; c < table.cols(); ++c) {
-        // The text with the most character cells (a Chinese character takes two).
-        const QString* widest = nullptr;
-        int most = 0;
-        bool anyBold = false;
+        const QString* longest = nullptr;
         for (int r = 1; r < table.rows(); ++r) {
-            const ana::Cell& cell = table.at(r, c);
-            anyBold = anyBold || cell.bold;
-            int cells = 0;
-            for (QChar ch : cell.text)
-                cells += ch.unicode() < 0x2E80 ? 1 : 2;
-            if (cells > most) {
-                most = cells;
-                widest = &cell.text;
-            }
+            const QString& t = table.text(r, c);
+            if (!longest || t.size() > longest->size())
+                longest = &t;
         }
-        if (!widest)
+        if (!longest || longest->isEmpty())
             continue;
-        const QString caption = c < int(captions.size()) ? captions[size_t(c)] : QString();
-        const int captionWidth = plain.size(0, caption).width() + 10;
-        const int textWidth = (anyBold ? bold : plain).horizontalAdvance(*widest) + 10;
+        const QString caption = c < int(captions.size()) ? captions[std::size_t(c)] : QString();
+        const int captionWidth = grid.fontMetrics().size(0, caption).width() + 10;
+        const int textWidth = metrics.horizontalAdvance(*longest) + 14;
         if (textWidth > captionWidth)
             grid.setColWidth(c, textWidth);
     }
