@@ -63,9 +63,11 @@ namespace {
 YiLouRows buildChosenPatternList(const ListRequest& req)
 {
     const OmissionEngine e(req);
+    // A pattern of more than three letters matches no label, however long it is.
+    const int positions = std::min(req.noNum, 4);
     std::vector<QString> values(std::size_t(req.n()));
     for (int k = 0; k < req.n(); ++k)
-        values[std::size_t(k)] = ChooserPattern(req.draw(k).number, req.noNum, req.choosers);
+        values[std::size_t(k)] = ChooserPattern(req.draw(k).number, positions, req.choosers);
     return e.fillLabelRows(ChooserLabels(req.choosers), values);
 }
 

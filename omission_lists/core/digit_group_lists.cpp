@@ -6,6 +6,7 @@
 
 #include "app/core/shared_routines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,7 +24,8 @@ std::uint16_t DigitMask(const QString& digits)
 int PositionsInGroup(const QString& number, int noNum, std::uint16_t group)
 {
     int c = 0;
-    for (int p = 0; p < noNum; ++p)
+    const int n = std::min(noNum, int(number.size()));
+    for (int p = 0; p < n; ++p)
         if (const int d = digitAt(number, p); d >= 0 && (group >> d) & 1u)
             ++c;
     return c;
@@ -62,7 +64,11 @@ ListBuilder digitGroupList(int index)
         YiLouRows rows;
         rows.reserve(std::size_t(column.rows() - 1));
         const int n = req.n();
-        const int positions = std::max(req.noNum, 0);
+        // Positions past the longest number hold no digit and never count.
+        int longest = 0;
+        for (int d = 0; d < n; ++d)
+            longest = std::max(longest, int(req.draw(d).number.size()));
+        const int positions = std::clamp(req.noNum, 0, longest);
         if (positions == 3 && k >= 3) {
             // All three positions in the group: the draw's digits, as a set,
             // lie inside it. A draw that fails the filter or holds a

@@ -12,7 +12,8 @@ namespace omission {
 int DigitSum(const QString& number, int noNum)
 {
     int s = 0;
-    for (int p = 0; p < noNum; ++p)
+    const int n = std::min(noNum, int(number.size()));
+    for (int p = 0; p < n; ++p)
         s += std::max(0, digitAt(number, p));
     return s;
 }

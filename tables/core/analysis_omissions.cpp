@@ -25,13 +25,7 @@ AnalysisResult omissionTable(const AnalysisInput& in, bool box)
     AnalysisResult res = ShowAnalysis({omissionHeader, nullptr, nullptr}, in);
     AnalysisTable& t = res.table;
     const int n = std::clamp(in.noNum, 0, 3);
-    DigitRows rows;
-    rows.reserve(in.draws.size());
-    for (const Draw& d : in.draws) {
-        const DigitArray a = digitArrayOf(digitArray(d.number, n), n);
-        rows.emplace_back(a.v.begin(), a.v.begin() + a.n);
-    }
-    const std::vector<OmissionRow> om = omissionRows(rows, box);
+    const std::vector<OmissionRow> om = omissionRows(digitRows(in.draws, n), box);
     auto zeroRed = [&t](int r, int c, int v) {
         t.setFore(r, c, v == 0 ? RedText : Black);
         t.setNumber(r, c, v);

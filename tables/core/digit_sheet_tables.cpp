@@ -8,18 +8,9 @@
 namespace ana {
 namespace {
 
-DigitRows digitRows(const AnalysisInput& in)
+DigitRows rowsOf(const AnalysisInput& in)
 {
-    const int n = std::clamp(in.noNum, 0, 3);
-    DigitRows rows;
-    rows.reserve(in.draws.size());
-    for (const Draw& d : in.draws) {
-        const DigitArray a = digitArrayOf(digitArray(d.number, n), n);
-        rows.emplace_back(a.v.begin(), a.v.begin() + a.n);
-        if (in.progress)
-            in.progress->yield();
-    }
-    return rows;
+    return digitRows(in.draws, std::clamp(in.noNum, 0, 3));
 }
 
 // "   位    置  " and the digits 0 to 9, each followed by `blanks` blanks.
@@ -48,7 +39,7 @@ AnalysisResult ShowHotColdList(const AnalysisInput& in)
     AnalysisTable& t = res.table;
     t.resize(11, 11);
     t.format = digitHeader(5);
-    const std::array<int, 10> counts = digitCounts(digitRows(in));
+    const std::array<int, 10> counts = digitCounts(rowsOf(in));
     t.setText(1, 0, QStringLiteral("号码"));
     t.setText(2, 0, QStringLiteral("出现次数"));
     for (int x = 0; x <= 9; ++x) {
@@ -80,7 +71,7 @@ AnalysisResult ShowOmissionList(const AnalysisInput& in)
     AnalysisTable& t = res.table;
     t.resize(n + 4, 11);
     t.format = digitHeader(3);
-    const OmissionSheet sheet = omissionSheet(digitRows(in), n);
+    const OmissionSheet sheet = omissionSheet(rowsOf(in), n);
     t.setText(1, 0, QStringLiteral("号码"));
     for (int x = 0; x <= 9; ++x)
         t.setNumber(1, 1 + x, x);
@@ -103,7 +94,7 @@ AnalysisResult ShowCorrelation(const AnalysisInput& in)
     t.format = QStringLiteral("号码");
     for (int i = 0; i < 10; ++i)
         t.format += QStringLiteral("|<相关号  ");
-    const Correlation c = correlation(digitRows(in));
+    const Correlation c = correlation(rowsOf(in));
     for (int h = 0; h <= 9; ++h) {
         t.setNumber(1 + h, 0, h);
         const Ranking ranking = rankDescending(c[size_t(h)]);

@@ -4,6 +4,15 @@
 
 namespace ana {
 
+DigitRows digitRows(const Draws& draws, int noNum)
+{
+    DigitRows rows;
+    rows.reserve(draws.size());
+    for (const Draw& d : draws)
+        rows.push_back(digitsOf(d.number, noNum).value_or(std::vector<int>(size_t(std::max(noNum, 0)), 0)));
+    return rows;
+}
+
 QString ThreeClasses::combination() const
 {
     return QString::number(counts[0]) + QString::number(counts[1]) + QString::number(counts[2]);

@@ -3,6 +3,7 @@
 // analysed range. Draws before the range are never read, so the first rows of
 // a range have no value (nothing in the result).
 
+#include "store/core/draw.h"
 #include "tables/core/draw_features.h"
 
 #include <array>
@@ -12,6 +13,9 @@
 namespace ana {
 
 using DigitRows = std::vector<std::vector<int>>;
+
+// The digits of each draw; a number that is not noNum digits gives zeros.
+DigitRows digitRows(const Draws& draws, int noNum);
 
 // One letter per position and the number of digits of each of three classes,
 // in the order of the table's groups.

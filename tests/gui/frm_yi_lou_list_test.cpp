@@ -377,17 +377,21 @@ private slots:
         frmYiLouList w;
         for (int i = 0; i < omission::kListCount; ++i)
             QVERIFY(w.Option1[std::size_t(i)]->isEnabled());
-        const int rows[omission::kListCount] = {29,  3,   29,  29,  29, 29, 11, 3,  5,  9,  5,  9,  11, 28, 5,
-                                                9,   11,  28,  6,   11, 8,  11, 14, 17, 20, 88, 31, 11, 46, 121,
+        // Grid rows of the structure and group lists 18-43 (0: a digit-pattern list, sized by its own test).
+        const int rows[omission::kListCount] = {0,   0,   0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                                                0,   0,   0,   6,   11, 8,  11, 14, 17, 20, 88, 31, 11, 46, 121,
                                                 211, 253, 211, 121, 46, 11, 11, 28, 11, 28, 4,  29, 4,  9};
         for (int type = 0; type < 4; ++type) {
             w.opType[std::size_t(type)]->setChecked(true);
             for (const QString& period : {QStringLiteral("全部"), QStringLiteral("30")}) {
                 typePeriod(w, period);
-                for (int i = 18; i < omission::kListCount; ++i) {
+                for (int i = 0; i < omission::kListCount; ++i) {
                     clickList(w, i);
-                    QCOMPARE(w.MSFG1->rows(), rows[i]);
-                    QVERIFY(!w.MSFG1->textMatrix(rows[i] - 1, 0).isEmpty());
+                    QVERIFY(w.Option1[std::size_t(i)]->isChecked());
+                    if (rows[i] > 0)
+                        QCOMPARE(w.MSFG1->rows(), rows[i]);
+                    QVERIFY(w.MSFG1->rows() > 2);
+                    QVERIFY(!w.MSFG1->textMatrix(w.MSFG1->rows() - 1, 0).isEmpty());
                 }
             }
         }

@@ -530,3 +530,32 @@ TEST(StructureLists, GroupRowsCountTheDrawsWithEnoughPositionsInTheGroup)
         }
     }
 }
+
+// A play of four digits: the lists of three-letter or three-count labels
+// have no hits, the sum roads still give every draw a row, and sums above
+// 27 have no amplitude row.
+TEST(StructureLists, FourDigitPlay)
+{
+    const Draws d = drawsOf({"1234", "9999", "0000", "5678"});
+    ListRequest r = requestOf(d);
+    r.noNum = 4;
+    auto total = [&](int index) {
+        int t = 0;
+        for (const YiLouRow& row : lists().build(index, r))
+            t += row.cells[1].toInt();
+        return t;
+    };
+    for (int index : {36, 37, 38, 39, 43})
+        EXPECT_EQ(total(index), 0) << index;
+    EXPECT_EQ(total(40), 4);
+    EXPECT_EQ(total(42), 4);
+    EXPECT_EQ(total(41), 3); // 10, 26, then 36 (no row), then 26
+    // Four positions: a group of three is hit by exactly three positions in it.
+    EXPECT_EQ(total(29), 8); // 1234 and 5678, four groups each
+    EXPECT_EQ(total(27), 10);
+    // An absurd digit count reads nothing past the numbers.
+    r.noNum = 32767;
+    EXPECT_EQ(total(43), 0);
+    EXPECT_EQ(total(29), 8);
+    EXPECT_EQ(total(27), 10);
+}
