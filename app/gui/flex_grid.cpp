@@ -418,6 +418,9 @@ void FlexGrid::syncSelection()
 
 void FlexGrid::setRedraw(bool on)
 {
+    // The new rows' layout and the current cell move the view; a top row set
+    // meanwhile comes last.
+    const int pendingTop = m_pendingTopRow;
     m_redraw = on;
     setUpdatesEnabled(on);
     if (on && m_dirty) {
@@ -427,6 +430,7 @@ void FlexGrid::setRedraw(bool on)
     }
     if (on) {
         syncSelection();
+        m_pendingTopRow = pendingTop;
         applyTopRow();
         viewport()->update();
     }

@@ -13,6 +13,7 @@
 #include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
+#include "store/core/issue_range.h"
 #include "tables/core/summary_table.h"
 #include "tables/gui/analysis_grid.h"
 
@@ -35,7 +36,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace {
 
@@ -71,17 +71,6 @@ private:
     Progress& m_inner;
     QElapsedTimer m_clock;
 };
-
-// The issue a range box holds: 1 to 10 digits that fit a 32-bit issue.
-std::optional<int> issueOf(const QString& text)
-{
-    if (!rt::isDigitRun(text, 1, 10))
-        return std::nullopt;
-    const qlonglong v = text.toLongLong();
-    if (v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return int(v);
-}
 
 } // namespace
 
@@ -258,40 +247,31 @@ void frmAnaGrid::fillRangeLists()
 
 int frmAnaGrid::CheckRange()
 {
-    struct Box
-    {
-        QComboBox* box;
-        int* issue;
-        bool first;
-        const char* invalid;
-    };
-    const Box boxes[2] = {{txtStart, &StartIssue, true, "起始期号不正确！"}, {txtEnd, &EndIssue, false, "终止期号不正确！"}};
-    int read[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const Box& b = boxes[i];
-        const QString text = rt::trim(b.box->currentText());
-        if (text.isEmpty()) {
-            if (m_playDraws.empty()) {
-                MessageBox::notice(this, QStringLiteral("没有找到对应数据"));
-                return 1;
-            }
-            read[i] = b.first ? m_playDraws.front().issue : m_playDraws.back().issue;
-            b.box->setEditText(QString::number(read[i]));
-        } else if (const std::optional<int> issue = issueOf(text)) {
-            read[i] = *issue;
-        } else {
-            MessageBox::notice(this, QString::fromUtf8(b.invalid));
-            b.box->setFocus();
-            b.box->lineEdit()->selectAll();
-            return 1;
-        }
-    }
-    StartIssue = read[0];
-    EndIssue = read[1];
-    if (EndIssue >= StartIssue)
+    using namespace issuerange;
+    // A blank box stands for the play's first or last issue, whatever the
+    // last range query held.
+    std::optional<IssueSpan> play;
+    if (!m_playDraws.empty())
+        play = IssueSpan{m_playDraws.front().issue, m_playDraws.back().issue};
+    const RangeCheck check = checkRange(txtStart->currentText(), txtEnd->currentText(), std::nullopt, play);
+    if (check.startFilled)
+        txtStart->setEditText(QString::number(*check.start));
+    if (check.endFilled)
+        txtEnd->setEditText(QString::number(*check.end));
+    if (check.fault == RangeFault::None) {
+        StartIssue = *check.start;
+        EndIssue = *check.end;
         return 0;
-    MessageBox::notice(this, QStringLiteral("终止期应大于起始期"));
-    txtEnd->setFocus();
+    }
+    MessageBox::notice(this, rangeMessage(check.fault));
+    QComboBox* focus = check.fault == RangeFault::BadStart ? txtStart
+                       : check.fault == RangeFault::NoDraws ? nullptr
+                                                            : txtEnd;
+    if (focus) {
+        focus->setFocus();
+        if (check.fault != RangeFault::EndBeforeStart)
+            focus->lineEdit()->selectAll();
+    }
     return 1;
 }
 

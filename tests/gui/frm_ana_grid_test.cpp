@@ -147,9 +147,9 @@ private slots:
             QComboBox* focus;
             const char* message;
         };
-        const Bad bad[] = {{"20240a1", "2024005", w.txtStart, "起始期号不正确！"},
-                           {"2024001", "99999999999", w.txtEnd, "终止期号不正确！"},
-                           {"2024001", "2147483648", w.txtEnd, "终止期号不正确！"}};
+        const Bad bad[] = {{"20240a1", "2024005", w.txtStart, "请输入正确的期号"},
+                           {"2024001", "99999999999", w.txtEnd, "请输入正确的期号"},
+                           {"2024001", "2147483648", w.txtEnd, "请输入正确的期号"}};
         for (const Bad& b : bad) {
             w.txtStart->setEditText(QString::fromLatin1(b.start));
             w.txtEnd->setEditText(QString::fromLatin1(b.end));
@@ -208,6 +208,27 @@ private slots:
         w.cboInterval->setFocus();
         QTest::keyClick(w.cboInterval, Qt::Key_Return);
         QCOMPARE(w.MSFG1->rows(), 4);
+    }
+
+    void sumTableOfTheLatestDrawsIsReadable()
+    {
+        storeDraws(numbers(140));
+        frmAnaGrid w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.txtStart->setEditText(QStringLiteral("2024041"));
+        w.Option1[0]->click();
+        QCOMPARE(w.MSFG1->rows(), 101);
+        // Scrolled to the last rows (as far as the grid scrolls).
+        QVERIFY(w.MSFG1->topRow() > 60);
+        QVERIFY(w.MSFG1->topRow() <= 78);
+        // Every column is wide enough for its widest text.
+        for (int c = 0; c < w.MSFG1->cols(); ++c)
+            for (int r = 0; r < w.MSFG1->rows(); ++r)
+                QVERIFY2(w.MSFG1->fontMetrics().horizontalAdvance(w.MSFG1->textMatrix(r, c)) < w.MSFG1->colWidth(c),
+                         qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaGrid_type0.png")));
     }
 
     void typesShowTheirColoursAndSwitchingLeavesNoneBehind()
