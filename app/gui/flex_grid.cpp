@@ -418,6 +418,9 @@ void FlexGrid::syncSelection()
 
 void FlexGrid::setRedraw(bool on)
 {
+    // The new rows' layout and the current cell move the view; a top row set
+    // meanwhile comes last.
+    const int pendingTop = m_pendingTopRow;
     m_redraw = on;
     setUpdatesEnabled(on);
     if (on && m_dirty) {
@@ -427,6 +430,8 @@ void FlexGrid::setRedraw(bool on)
     }
     if (on) {
         syncSelection();
+        m_pendingTopRow = pendingTop;
+        applyTopRow();
         viewport()->update();
     }
 }
@@ -475,9 +480,43 @@ int FlexGrid::topRow() const
 
 void FlexGrid::setTopRow(int row)
 {
-    const QModelIndex i = m_model->index(row - m_fixedRows, 0);
-    if (i.isValid())
-        scrollTo(i, QAbstractItemView::PositionAtTop);
+    m_pendingTopRow = row;
+    applyTopRow();
+}
+
+void FlexGrid::applyTopRow()
+{
+    // With redraw off the view does not know the new rows yet, and before the
+    // grid is shown and laid out it cannot scroll: the row waits until it can.
+    if (m_pendingTopRow < 0 || !m_redraw)
+        return;
+    const QModelIndex i = m_model->index(m_pendingTopRow - m_fixedRows, 0);
+    if (!i.isValid()) {
+        m_pendingTopRow = -1;
+        return;
+    }
+    scrollTo(i, QAbstractItemView::PositionAtTop);
+    // Showing scrolls to the current cell, so the row holds until that is past.
+    if (m_shown && viewport()->height() > 0)
+        m_pendingTopRow = -1;
+}
+
+bool FlexGrid::event(QEvent* e)
+{
+    const bool done = QTableView::event(e);
+    if (e->type() == QEvent::Show) {
+        m_shown = true;
+        applyTopRow();
+    } else if (e->type() == QEvent::Hide) {
+        m_shown = false;
+    }
+    return done;
+}
+
+void FlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    applyTopRow();
 }
 
 void FlexGrid::clear()

@@ -89,6 +89,8 @@ public:
     bool redraw() const { return m_redraw; }
 
     int topRow() const;
+    // Set while redraw is off or before the grid is shown, the row comes to
+    // the top once the grid draws again and is laid out.
     void setTopRow(int row);
 
     // Empties every cell (texts and colours); the size stays.
@@ -129,6 +131,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void updateGeometries() override;
+    bool event(QEvent* e) override;
 
 private:
     friend class FlexGridModel;
@@ -150,6 +154,7 @@ private:
     void changed(int row, int col);
     void structureChanged();
     void applyWidths();
+    void applyTopRow();
     void paintCorner();
 
     FlexGridModel* m_model;
@@ -161,6 +166,8 @@ private:
     int m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;
     bool m_redraw = true;
+    int m_pendingTopRow = -1;
+    bool m_shown = false;
     bool m_dirty = false;
     bool m_syncing = false;
     QWidget* m_corner = nullptr; // the cell where the fixed row and column meet

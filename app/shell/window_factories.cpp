@@ -13,12 +13,14 @@
 #include "store/gui/frm_upgrade.h"
 // Analysis tables
 #include "app/gui/flex_grid.h"
+#include "tables/gui/frm_ana_grid.h"
 #include "tables/gui/frm_and_grid_find.h"
 
 // Omission lists
 #include "omission_lists/gui/frm_yi_lou_list.h"
 
 // Omission selection and follow
+#include "omission_selection/gui/frm_follow.h"
 #include "omission_selection/gui/frm_yi_lou.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 
@@ -63,6 +65,7 @@ void registerAllWindows()
     });
 
     // Analysis tables
+    reg.registerChild(QStringLiteral("frmAnaGrid"), [] { return new frmAnaGrid; });
     reg.registerDialog(QStringLiteral("frmAndGridFind"), [](QWidget* parent) {
         // It searches the grid of the analysis window that opened it.
         frmAndGridFind d(parent ? parent->findChild<FlexGrid*>(QStringLiteral("MSFG1")) : nullptr, parent);
@@ -75,6 +78,7 @@ void registerAllWindows()
     // Omission selection and follow
     reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
     reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
+    reg.registerChild(QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
 
     // Charts
     reg.registerChild(QStringLiteral("frmAnaChart"), [] { return new frmAnaChart; });

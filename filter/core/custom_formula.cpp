@@ -1,6 +1,7 @@
 #include "filter/core/custom_formula.h"
 
 #include "app/core/runtime.h"
+#include "filter/core/value_list.h"
 
 #include <cmath>
 #include <optional>
@@ -14,26 +15,6 @@ constexpr int kMax16 = 32767;
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-// An optionally signed whole number; blanks around it and commas among its
-// characters do not count.
-std::optional<int> readWhole(const QString& text)
-{
-    QString s = rt::trim(text);
-    s.remove(u',');
-    s = rt::trim(s);
-    if (s.startsWith(u'+') || s.startsWith(u'-')) {
-        const QChar sign = s.at(0);
-        s = rt::trim(s.mid(1));
-        if (sign == u'-')
-            s.prepend(u'-');
-    }
-    bool ok = false;
-    const int v = s.toInt(&ok);
-    if (!ok || s.startsWith(u'+'))
-        return std::nullopt;
-    return v;
 }
 
 } // namespace
@@ -100,13 +81,9 @@ CustomFormula::CustomFormula(const QString& formula, int noNum) : m_noNum(noNum)
         return;
     }
     // A bound has at most three characters: ">=1000" compares with 100.
-    if (readWhole(m_right)) {
-        const auto bound = readWhole(m_right.left(3));
-        if (!bound) {
-            m_broken = true;
-            return;
-        }
-        m_bound = *bound;
+    if (filter::readsAsNumber(m_right) && !filter::readsAsNumber(m_right.left(3), &m_bound)) {
+        m_broken = true;
+        return;
     }
 
     if (f.contains(u"#123"))

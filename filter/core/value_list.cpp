@@ -26,7 +26,9 @@ bool readsAsNumber(const QString& chars, int* value)
         const QChar c = t[i];
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-        v = v * 10 + (c.unicode() - '0');
+        // Only short texts are read for their value; a long one is only tested.
+        if (value)
+            v = v * 10 + (c.unicode() - '0');
     }
     if (value)
         *value = negative ? -v : v;

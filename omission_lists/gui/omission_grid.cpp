@@ -40,6 +40,13 @@ void SetUpOmissionGrid(FlexGrid& grid)
 void FillOmissionGrid(FlexGrid& grid, const omission::YiLouRows& rows)
 {
     grid.setRows(int(rows.size()) + 1);
+    // Labels such as 组6(杂六) or 2复1隔0中 are wider than the header: the
+    // label column widens to show them whole.
+    const QFontMetrics fm(grid.font());
+    int labelWidth = grid.colWidth(0);
+    for (const omission::YiLouRow& row : rows)
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(row.cells[0]) + 12);
+    grid.setColWidth(0, labelWidth);
     for (int r = 0; r < int(rows.size()); ++r) {
         const omission::YiLouRow& row = rows[std::size_t(r)];
         for (int c = 0; c < 10; ++c)

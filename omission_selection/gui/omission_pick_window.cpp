@@ -8,7 +8,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "omission_selection/core/omission_period.h"
+#include "omission_selection/gui/period_box.h"
 #include "omission_selection/gui/selection_handover.h"
 #include "store/core/draw_database.h"
 
@@ -70,22 +70,11 @@ void OmissionPickWindow::buildStrip()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     auto* strip = new QHBoxLayout(Frame1);
-    auto label = [this, strip](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), Frame1);
-        l->setObjectName(QString::fromLatin1(name));
-        strip->addWidget(l);
-        return l;
-    };
-    Label1_0 = label("Label1_0", "分析期数");
-    strip->addSpacing(12);
-    Label4 = label("Label4", "近");
-    cboLS = new QComboBox(Frame1);
-    cboLS->setObjectName(QStringLiteral("cboLS"));
-    cboLS->setEditable(true);
-    cboLS->setInsertPolicy(QComboBox::NoInsert);
-    cboLS->setMinimumContentsLength(5);
-    strip->addWidget(cboLS);
-    Label3 = label("Label3", "期");
+    const PeriodRow period = addPeriodRow(Frame1, strip);
+    Label1_0 = period.Label1_0;
+    Label4 = period.Label4;
+    cboLS = period.cboLS;
+    Label3 = period.Label3;
     strip->addSpacing(12);
     auto button = [this, strip](XpCmdButton*& b, const char* name, const char* caption) {
         b = new XpCmdButton(QString::fromUtf8(caption), Frame1);
@@ -121,11 +110,6 @@ void OmissionPickWindow::load()
         for (const Draw& d : draws)
             m_numbers << d.number;
     }
-    cboLS->addItem(QStringLiteral("全部"));
-    for (int i = 1; i <= 10; ++i)
-        cboLS->addItem(QString::number(10 * i));
-    for (int i = 2; i <= 10; ++i)
-        cboLS->addItem(QString::number(100 * i));
     cboLS->setCurrentIndex(0);
     for (int i = 0; i < 3; ++i) {
         grid(i)->setCols(omission::gridCols(m_kinds[std::size_t(i)]));
@@ -153,15 +137,10 @@ void OmissionPickWindow::buildTable(int index)
     FlexGrid* g = grid(index);
     const TableKind kind = m_kinds[std::size_t(index)];
     const int drawCount = int(m_numbers.size());
-    const omission::Period period = omission::resolvePeriod(cboLS->currentText(), drawCount);
-    if (period.empty) {
-        MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));
-        cboLS->setFocus();
+    const std::optional<omission::Period> period = readPeriod(this, cboLS, drawCount);
+    if (!period)
         return;
-    }
-    if (period.showAll)
-        cboLS->setEditText(QStringLiteral("全部"));
-    const omission::DrawRange range = omission::omissionRange(period, drawCount);
+    const omission::DrawRange range = omission::omissionRange(*period, drawCount);
 
     hourglass::Scope pointer;
     g->setRedraw(false);

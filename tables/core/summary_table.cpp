@@ -1,10 +1,9 @@
 #include "tables/core/summary_table.h"
 
 #include "app/core/shared_routines.h"
+#include "tables/core/draw_features.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace ana {
 
@@ -12,45 +11,6 @@ bool summaryShowsTrial(const QString& play, bool showTry)
 {
     return showTry && (play == QStringLiteral("全国3D彩") || play == QStringLiteral("北京3D彩"));
 }
-
-std::vector<int> consecutiveDigits(int s0, int s1, int s2)
-{
-    std::vector<int> list;
-    auto add = [&list](int v) {
-        if (std::find(list.begin(), list.end(), v) == list.end())
-            list.push_back(v);
-    };
-    for (auto [a, b] : {std::pair{s0, s1}, std::pair{s1, s2}}) {
-        if (b == a + 1) {
-            add(a);
-            add(b);
-        }
-    }
-    if (s2 == 9 && s0 == 0) {
-        add(9);
-        add(0);
-    }
-    return list;
-}
-
-namespace {
-
-QString repeatedGroups(const std::array<std::int16_t, 4>& s)
-{
-    QString groups;
-    for (int k = 0; k <= 1; ++k) {
-        QString g = numberText(s[std::size_t(k)]);
-        for (int m = k + 1; m < 3; ++m)
-            if (s[std::size_t(m)] == s[std::size_t(k)])
-                g += QLatin1Char(',') + numberText(s[std::size_t(m)]);
-        if (g.size() > 1 && !groups.contains(g))
-            groups += g + QLatin1Char('|');
-    }
-    groups.chop(1);
-    return groups;
-}
-
-} // namespace
 
 AnalysisResult ShowSummaryTable(const AnalysisInput& in)
 {
@@ -99,12 +59,14 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
         t.setText(r, c++, sum % 2 != 0 ? QStringLiteral("奇") : QStringLiteral("偶"));
         t.setText(r, c++, numberText(roads[0]) + numberText(roads[1]) + numberText(roads[2]));
         t.setText(r, c++, straightRoads);
-        const std::vector<int> consecutive = consecutiveDigits(s[0], s[1], s[2]);
+        const DigitArray sorted = digitArrayOf(s, 3);
+        const std::vector<int> consecutive = consecutiveDigits(sorted);
         QStringList parts;
         for (int v : consecutive)
             parts << numberText(v);
         t.setText(r, c++, parts.join(QLatin1Char(',')));
-        t.setText(r, c++, repeatedGroups(s));
+        // On the sorted digits the groups are those of equal digits in any place.
+        t.setText(r, c++, sameDigits(sorted).text);
         QString type;
         if (s[0] == s[2]) {
             type = QStringLiteral("豹子");

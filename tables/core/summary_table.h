@@ -12,8 +12,4 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in);
 // The optional machine, ball-set and trial-number columns are shown.
 bool summaryShowsTrial(const QString& play, bool showTry);
 
-// Consecutive digits of a sorted three-digit number, in the order found
-// (0 and 9 touch): 123 -> 1,2,3; 509 -> 9,0; 246 -> none.
-std::vector<int> consecutiveDigits(int s0, int s1, int s2);
-
 } // namespace ana

@@ -2,6 +2,38 @@
 
 #include "app/gui/flex_grid.h"
 
+#include <QFontMetrics>
+
+namespace {
+
+// Columns are as wide as their captions; where this font draws a cell's text
+// wider (an issue under "期 数", a bold count), the column grows to it. Only
+// the longest text of a column is measured, so a big table costs one pass.
+void widenToTexts(FlexGrid& grid, const ana::AnalysisTable& table)
+{
+    QFont bold = grid.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const std::vector<QString> captions = table.headerTexts();
+    for (int c = 0; c < table.cols(); ++c) {
+        const QString* longest = nullptr;
+        for (int r = 1; r < table.rows(); ++r) {
+            const QString& t = table.text(r, c);
+            if (!longest || t.size() > longest->size())
+                longest = &t;
+        }
+        if (!longest || longest->isEmpty())
+            continue;
+        const QString caption = c < int(captions.size()) ? captions[std::size_t(c)] : QString();
+        const int captionWidth = grid.fontMetrics().size(0, caption).width() + 10;
+        const int textWidth = metrics.horizontalAdvance(*longest) + 14;
+        if (textWidth > captionWidth)
+            grid.setColWidth(c, textWidth);
+    }
+}
+
+} // namespace
+
 void fillAnalysisGrid(FlexGrid& grid, const ana::AnalysisTable& table)
 {
     const bool redraw = grid.redraw();
@@ -27,5 +59,6 @@ void fillAnalysisGrid(FlexGrid& grid, const ana::AnalysisTable& table)
                 grid.setCellBold(r, c, true);
         }
     }
+    widenToTexts(grid, table);
     grid.setRedraw(redraw);
 }

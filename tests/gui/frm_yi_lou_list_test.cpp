@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -422,6 +423,11 @@ private slots:
         QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("012"));
         QCOMPARE(w.MSFG1->textMatrix(120, 0), QStringLiteral("789"));
         w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_sanma.png")));
+        // The widest labels are shown whole.
+        clickList(w, 36);
+        const QFontMetrics fm(w.MSFG1->font());
+        QVERIFY(w.MSFG1->colWidth(0) > fm.horizontalAdvance(QStringLiteral("3复0隔0中")));
+        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_fugezhong.png")));
     }
 
     void menuOpensTheWindowMaximised()

@@ -1,20 +1,26 @@
+#include "app/core/busy_guard.h"
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "app/shell/window_factories.h"
 #include "grid_rows.h"
 #include "omission_selection/gui/frm_yi_lou.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
+#include "selection/gui/digit_list_edit.h"
+#include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -80,6 +86,15 @@ struct MenuCloser
     }
 };
 
+// Picks rows the way a plain press does.
+void pick(FlexGrid* g, std::initializer_list<int> rows)
+{
+    for (int r : rows)
+        g->setRowBackColor(r, kYellow);
+}
+
+using testgrid::column;
+
 void grab(QWidget& w, const char* name)
 {
     if (!qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
@@ -92,8 +107,11 @@ class OmissionPickWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { registerAllWindows(); }
+
     void init()
     {
+        WindowRegistry::instance().closeChild(QStringLiteral("frmWheel"));
         testenv::reset();
         MessageBox::clearShown();
         gPopupGrid = nullptr;
@@ -161,6 +179,16 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(w.ms1->rowTexts(4), before);
+
+        // Typing takes digits and Backspace only.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cboLS->setEditText(QString());
+        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3a -0"));
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(w.cboLS->currentText(), QStringLiteral("3"));
 
         // A period below 1: every row zero and uncoloured.
         w.cboLS->setEditText(QStringLiteral("0"));
@@ -296,6 +324,125 @@ private slots:
         press(w.ms3, 1);
         press(w.ms3, 3);
         grab(w, "omission_box");
+    }
+
+    void straightHandOvers()
+    {
+        storeDraws(kDraws);
+        frmYiLou w;
+        // Stopped by a notice: the selection window stays closed.
+        pick(w.ms1, {2, 25});
+        w.cmdOne1->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择十位数！"));
+        QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
+        QVERIFY(!frmWheel::instance());
+
+        // 百 1, 4, 7; 十 2, 5, 8; 个 0, 3, 6, 9.
+        w.cmdOne->click();
+        pick(w.ms1, {2, 5, 8, 13, 16, 19, 21, 24, 27, 30});
+        w.cmdOne1->click();
+        frmWheel* wheel = frmWheel::instance();
+        QVERIFY(wheel);
+        QCOMPARE(wheel->meNo[0]->digitList(), QStringLiteral("1-4-7-_-_-_-_-_-_-_"));
+        QCOMPARE(wheel->meNo[1]->digitList(), QStringLiteral("2-5-8-_-_-_-_-_-_-_"));
+        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(wheel->opType[0]->isChecked());
+        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("36"));
+        QCOMPARE(column(wheel->ms3, 1).mid(0, 5), (QStringList{"120", "123", "126", "129", "150"}));
+        QCOMPARE(pickedRowNumbers(w.ms1).size(), 10);
+
+        // Pairs: ten bets each, the new digit by the position pair, repeats kept;
+        // the marks and the filtered count of the old list go.
+        wheel->ms3->setTextMatrix(1, 0, QStringLiteral("×1"));
+        wheel->lblInfo[1]->setText(QStringLiteral("5"));
+        pick(w.ms2, {13, 113, 213});
+        w.cmdTwo1->click();
+        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("30"));
+        QCOMPARE(wheel->lblInfo[1]->text(), QString());
+        QCOMPARE(wheel->ms3->rows(), 31);
+        QCOMPARE(wheel->ms3->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(column(wheel->ms3, 1).mid(9, 3), (QStringList{"129", "102", "112"}));
+        QCOMPARE(column(wheel->ms3, 1).last(), QStringLiteral("912"));
+        QCOMPARE(gResultNo.size(), 31);
+        QCOMPARE(gResultNo.mid(0, 30), column(wheel->ms3, 1));
+        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_")); // boxes untouched
+
+        // Numbers in the grid's current order, after a sort.
+        pick(w.ms3, {1, 6, 1000});
+        w.ms3->sortRows(1, 1000, 0, 0, FlexGrid::SortOrder::NumericDescending);
+        w.cmdThree1->click();
+        QCOMPARE(column(wheel->ms3, 1), (QStringList{"999", "005", "000"}));
+        QCOMPARE(column(wheel->ms3, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(gResultNo, (QStringList{"999", "005", "000", ""}));
+        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("3"));
+        QCOMPARE(pickedRowNumbers(w.ms3).size(), 3);
+    }
+
+    void boxHandOvers()
+    {
+        storeDraws(kDraws);
+        frmZxYiLou w;
+        w.cmdOne1->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择单码！"));
+        w.cmdTwo1->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择两位数！"));
+        w.cmdThree1->click();
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择三位数！"));
+        QVERIFY(!frmWheel::instance());
+
+        pick(w.ms1, {1, 4, 7, 10});
+        w.cmdOne1->click();
+        frmWheel* wheel = frmWheel::instance();
+        QVERIFY(wheel);
+        for (DigitListEdit* box : wheel->meNo)
+            QCOMPARE(box->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(wheel->opType[4]->isChecked());
+        QCOMPARE(column(wheel->ms3, 1),
+                 (QStringList{"000", "003", "006", "009", "033", "036", "039", "066", "069", "099",
+                              "333", "336", "339", "366", "369", "399", "666", "669", "699", "999"}));
+
+        // Pairs 01 and 02: 19 bets, each box number once; the array keeps its candidate size.
+        pick(w.ms2, {2, 3});
+        w.cmdTwo1->click();
+        QCOMPARE(wheel->ms3->rows(), 20);
+        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("19"));
+        QCOMPARE(wheel->ms3->textMatrix(19, 0), QStringLiteral("19"));
+        QCOMPARE(gResultNo.size(), 21);
+        QCOMPARE(gResultNo.mid(0, 19), column(wheel->ms3, 1));
+        QVERIFY(gResultNo[19].isEmpty() && gResultNo[20].isEmpty());
+
+        pick(w.ms3, {2});
+        w.cmdThree1->click();
+        QCOMPARE(column(wheel->ms3, 1), QStringList{"001"});
+        QCOMPARE(wheel->lblInfo[1]->text(), QString());
+    }
+
+    void handOverRefusedWhileTheBetListIsBusy()
+    {
+        storeDraws(kDraws);
+        frmZxYiLou w;
+        frmWheel* wheel = frmWheel::openInstance();
+        QVERIFY(wheel);
+        pick(w.ms1, {2});
+        pick(w.ms3, {5});
+        bool ran = false;
+        int rowsDuring = 0;
+        QString boxDuring;
+        QTimer::singleShot(0, &w, [&] {
+            ran = BusyGuard::isBusy();
+            w.cmdThree1_Click();
+            w.cmdOne1_Click();
+            rowsDuring = wheel->ms3->rows();
+            boxDuring = wheel->meNo[0]->digitList();
+        });
+        wheel->cmdSelectNo_Click();
+        QVERIFY(ran);
+        QCOMPARE(MessageBox::shown().size(), std::size_t(2));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("正在处理,请稍候..."));
+        QCOMPARE(rowsDuring, 1001);
+        QCOMPARE(boxDuring, QStringLiteral("0-1-2-3-4-5-6-7-8-9"));
+        QCOMPARE(wheel->ms3->rows(), 1001);
+        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("1000"));
     }
 };
 

@@ -16,6 +16,18 @@ Draw draw(int issue, const char* number, const char* machine, const char* ballSe
     return Draw{issue, text(number), text(machine), text(ballSet), text(trial)};
 }
 
+QList<QStringList> dataRows(const QString& name)
+{
+    QList<QStringList> rows;
+    QFile f(dataPath(name));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u'#'))
+            rows.append(line.split(u' '));
+    return rows;
+}
+
 Draws nationalHistory(bool throughLatest)
 {
     QFile history(dataPath(QStringLiteral("fc3d_history.txt")));
@@ -28,14 +40,12 @@ Draws nationalHistory(bool throughLatest)
     std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.issue < b.issue; });
     if (!throughLatest)
         return draws;
-    QFile later(dataPath(QStringLiteral("fc3d_2026183_2026224.txt")));
-    if (!later.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QList<QStringList> later = dataRows(QStringLiteral("fc3d_2026183_2026224.txt"));
+    if (later.isEmpty())
         return {};
-    for (const QString& line : QString::fromUtf8(later.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(u' ');
-        if (!line.startsWith(u'#') && f.size() > 1)
+    for (const QStringList& f : later)
+        if (f.size() > 1)
             draws.push_back(Draw{f[0].toInt(), f[1], {}, {}, {}});
-    }
     return draws;
 }
 

@@ -3,11 +3,18 @@
 
 #include "store/core/draw.h"
 
+#include <QList>
+#include <QStringList>
+
 namespace testenv {
 
 // A field given as nullptr stays NULL, as in a record stored without it.
 Draw draw(int issue, const char* number, const char* machine = nullptr, const char* ballSet = nullptr,
           const char* trial = nullptr);
+
+// The fields of each line of a blank-separated file in tests/data, passing
+// over lines that start with "#". Empty when the file cannot be read.
+QList<QStringList> dataRows(const QString& name);
 
 // The national history of tests/data/fc3d_history.txt in issue order
 // (2002001-2026182); with `throughLatest` also the draws published after it,

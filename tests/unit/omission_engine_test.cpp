@@ -7,8 +7,6 @@
 #include "test_draws.h"
 #include "test_env.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace omission;
@@ -221,15 +219,11 @@ TEST(OmissionEngine, NationalHistoryDigitOmissionsMatchThePublishedTable)
     ASSERT_EQ(r.draw(0).issue, 2004285); // 2004-10-18, official 2004001
     const OmissionEngine e(r);
 
-    QFile table(testenv::dataPath(QStringLiteral("fc3d_digit_omissions_2026224.txt")));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList scopes{QStringLiteral("hundreds"), QStringLiteral("tens"), QStringLiteral("units")};
     int checked = 0;
-    for (const QString& line : QString::fromUtf8(table.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList f = line.split(u' ');
+    for (const QStringList& f : testenv::dataRows(QStringLiteral("fc3d_digit_omissions_2026224.txt"))) {
         ASSERT_EQ(f.size(), 4);
+        const QString line = f.join(u' ');
         const QChar digit = f[0].at(0);
         const int pos = int(scopes.indexOf(f[1])); // -1: anywhere in the number
         const YiLouRow row = e.FillYiLouRow(QString(), [&](int k) {

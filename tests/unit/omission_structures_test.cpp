@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -489,14 +488,10 @@ TEST(StructureLists, NationalHistoryGroup6OmissionsMatchThePublishedTable)
     for (int index = 29; index <= 33; ++index)
         for (const YiLouRow& row : lists().build(index, r))
             rows.insert(row.cells[0], row);
-    QFile table(testenv::dataPath(QStringLiteral("group6_omissions_2026224.txt")));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     int checked = 0;
-    for (const QString& line : QString::fromUtf8(table.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList f = line.split(u' ');
+    for (const QStringList& f : testenv::dataRows(QStringLiteral("group6_omissions_2026224.txt"))) {
         ASSERT_EQ(f.size(), 4);
+        const QString line = f.join(u' ');
         ASSERT_TRUE(rows.contains(f[0])) << qPrintable(line);
         const YiLouRow& row = rows[f[0]];
         EXPECT_EQ(row.cells[1], f[1]) << qPrintable(line);
