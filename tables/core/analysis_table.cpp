@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace ana {
 
 void AnalysisTable::resize(int rows, int cols)
@@ -58,9 +60,10 @@ std::vector<QString> AnalysisTable::headerTexts() const
     return out;
 }
 
-QString numberText(int value)
+namespace {
+constexpr int kShared = 20000;
+const std::vector<QString>& sharedNumbers()
 {
-    constexpr int kShared = 20000;
     static const std::vector<QString> shared = [] {
         std::vector<QString> v;
         v.reserve(kShared);
@@ -68,8 +71,14 @@ QString numberText(int value)
             v.push_back(QString::number(i));
         return v;
     }();
+    return shared;
+}
+} // namespace
+
+QString numberText(int value)
+{
     if (value >= 0 && value < kShared)
-        return shared[std::size_t(value)];
+        return sharedNumbers()[std::size_t(value)];
     return QString::number(value);
 }
 
@@ -100,12 +109,20 @@ std::optional<int> countValue(const QString& text)
 
 void writeCountCells(AnalysisTable& t, int r, const TrendBlock& block)
 {
-    for (int c = block.first; c < block.first + block.count; ++c) {
-        Cell& cell = t.at(r, c);
-        if (r <= block.firstRow || isHitColour(t.at(r - 1, c).back, block.threeKind)) {
+    const int first = std::max(block.first, 0);
+    const int last = std::min(block.first + block.count, t.cols());
+    if (first >= last || r <= 0 || r >= t.rows())
+        return;
+    // A row's cells lie side by side, so the block and the one above are two runs.
+    Cell* cells = &t.at(r, first);
+    const Cell* above = r > block.firstRow ? &t.at(r - 1, first) : nullptr;
+    for (int i = 0; i < last - first; ++i) {
+        Cell& cell = cells[i];
+        const int c = first + i;
+        if (!above || isHitColour(above[i].back, block.threeKind)) {
             cell.text = numberText(1);
-        } else if (const std::optional<int> above = countValue(t.at(r - 1, c).text)) {
-            cell.text = numberText(*above + 1);
+        } else if (const std::optional<int> n = countValue(above[i].text)) {
+            cell.text = numberText(*n + 1);
         } else {
             cell.text.clear();
         }
