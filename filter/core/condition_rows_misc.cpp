@@ -75,6 +75,7 @@ bool readHistory(Compiled& c, const FilterState& s, const filterstats::FilterSta
 {
     c.option = s.selected(Arr::opLS);
     c.text = c.option == 1 ? stats.history.HisZxNo : stats.history.HisDxNo;
+    c.keyCounts = keyOccurrences(c.text, c.n);
     const auto low = rt::numericValue(rt::trim(s.text(Arr::cboLSMin)));
     const auto high = rt::numericValue(rt::trim(s.text(Arr::cboLSMax)));
     // A bound that is no number ends every bet's test in an error; the run
@@ -89,8 +90,8 @@ Outcome history(const Bet& b, const Compiled& c)
 {
     if (!c.counts)
         return Outcome::Error;
-    const cond::Key key = cond::betKey(c.option == 1 ? sorted(b) : digits(b));
-    return outcome(cond::historyHolds(cond::historyCount(key.view(), c.text), c.low, c.high));
+    const int count = c.keyCounts[std::size_t(keyIndex(c.option == 1 ? b.s : b.d, b.n))];
+    return outcome(cond::historyHolds(count, c.low, c.high));
 }
 
 bool readRelation(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)
@@ -110,17 +111,19 @@ template <int Row> Outcome comparison(const Bet& b, const Compiled& c)
 bool readIntersection(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)
 {
     c.text = rt::trim(s.text(c.spec->values, c.spec->valueIndex));
+    c.keyCounts = keyOccurrences(c.text, c.n);
     return !c.text.isEmpty();
 }
 
+// The list is searched as plain text: the key's occurrences were counted once.
 Outcome keep(const Bet& b, const Compiled& c)
 {
-    return outcome(cond::intersectionKeeps(cond::betKey(digits(b)).view(), c.text));
+    return outcome(c.keyCounts[std::size_t(keyIndex(b.d, b.n))] > 0);
 }
 
 Outcome remove(const Bet& b, const Compiled& c)
 {
-    return outcome(!cond::intersectionRemoves(cond::betKey(digits(b)).view(), c.text));
+    return outcome(c.keyCounts[std::size_t(keyIndex(b.d, b.n))] == 0);
 }
 
 // clang-format off

@@ -52,12 +52,13 @@ bool readFixedPairs(Compiled& c, const FilterState& s, const filterstats::Filter
 {
     c.text = rt::trim(s.text(c.spec->values, c.spec->valueIndex));
     c.counts = tickedBits(*c.spec, s);
+    c.keyCounts = keyOccurrences(c.text, 2);
     return !c.text.isEmpty();
 }
 
 Outcome fixedPair(const Bet& b, const Compiled& c)
 {
-    return outcome(cond::fixedPairHolds(digits(b), c.counts, c.text));
+    return outcome(cond::fixedPairHolds(digits(b), c.counts, c.keyCounts));
 }
 
 // A digit row with an empty value box is not tested.

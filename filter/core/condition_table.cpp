@@ -113,6 +113,32 @@ std::span<const ConditionSpec> groupRows(Group g)
     return rowsOf(g);
 }
 
+std::vector<int> keyOccurrences(QStringView text, int n)
+{
+    int keys = 1;
+    for (int p = 0; p < n; ++p)
+        keys *= 10;
+    std::vector<int> count(std::size_t(keys), 0);
+    if (n <= 0)
+        return count;
+    // Where the next occurrence of each key may start.
+    std::vector<qsizetype> free(std::size_t(keys), 0);
+    for (qsizetype i = 0; i + n <= text.size(); ++i) {
+        int k = 0;
+        bool digits = true;
+        for (int p = 0; p < n && digits; ++p) {
+            const char16_t c = text[i + p].unicode();
+            digits = c >= u'0' && c <= u'9';
+            k = k * 10 + (c - u'0');
+        }
+        if (!digits || i < free[std::size_t(k)])
+            continue;
+        ++count[std::size_t(k)];
+        free[std::size_t(k)] = i + n;
+    }
+    return count;
+}
+
 std::uint16_t digitMask(const QString& text)
 {
     std::uint16_t m = 0;

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class CustomFormula;
 
@@ -177,12 +178,27 @@ struct Compiled
     QString text;               // Custom: the text it tests
     double low = 0, high = 0;   // Custom: bounds
     std::shared_ptr<const CustomFormula> formula; // 自定义公式: the formula read once per run
+    int n = 3;                  // digits per bet in this run
+    std::vector<int> keyCounts; // texts searched for the bet's digits: occurrences per key (keyOccurrences)
 };
 
 // Every row of the system, group by group in test order.
 std::span<const ConditionSpec> conditionTable();
 // The rows of one group.
 std::span<const ConditionSpec> groupRows(Group g);
+
+// Occurrences in `text`, left to right without overlap, of every key of n
+// ASCII digits, indexed by keyIndex: a text searched for every bet is read
+// once per run.
+std::vector<int> keyOccurrences(QStringView text, int n);
+// The key of n digits (position order or sorted) as an index into keyOccurrences.
+inline int keyIndex(const std::array<int, 4>& digits, int n)
+{
+    int k = 0;
+    for (int p = 0; p < n; ++p)
+        k = k * 10 + digits[std::size_t(p)];
+    return k;
+}
 
 // Helpers for rows: the set of digits whose character occurs in the text.
 std::uint16_t digitMask(const QString& text);

@@ -7,11 +7,6 @@ namespace cond {
 
 namespace {
 
-QChar digitChar(int v)
-{
-    return QChar(u'0' + v);
-}
-
 template <typename Pred> int sumWhere(Digits d, Pred keep)
 {
     int s = 0;
@@ -81,7 +76,7 @@ bool fixedDigitHolds(Digits d, unsigned positions, std::uint16_t valueDigits)
     return false;
 }
 
-bool fixedPairHolds(Digits d, unsigned pairs, const QString& v)
+bool fixedPairHolds(Digits d, unsigned pairs, const std::vector<int>& pairCounts)
 {
     static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     if ((pairs & 7u) == 0)
@@ -90,8 +85,7 @@ bool fixedPairHolds(Digits d, unsigned pairs, const QString& v)
         const auto [a, b] = kPairs[i];
         if (!((pairs >> i) & 1u) || b >= int(d.size()))
             continue;
-        const QChar pair[2] = {digitChar(d[a]), digitChar(d[b])};
-        if (v.contains(QStringView(pair, 2)))
+        if (pairCounts[std::size_t(d[a] * 10 + d[b])] > 0)
             return true;
     }
     return false;

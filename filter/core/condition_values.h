@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace cond {
 
@@ -36,8 +37,8 @@ int remainderSum(Digits d, int k);
 // else one ticked position's digit is in the digit mask of the value.
 bool fixedDigitHolds(Digits d, unsigned positions, std::uint16_t valueDigits);
 // "两码": pairs bit 0..2 = 百十, 百个, 十个, each an ordered two-digit text
-// searched in v.
-bool fixedPairHolds(Digits d, unsigned pairs, const QString& v);
+// searched in the value box: pairCounts is keyOccurrences(box text, 2).
+bool fixedPairHolds(Digits d, unsigned pairs, const std::vector<int>& pairCounts);
 
 // 位和与位差 row 0..5: 百+十, 百+个, 十+个, |百-十|, |百-个|, |十-个|.
 int positionSumOrDifference(Digits d, int row);

@@ -89,25 +89,6 @@ int sameDigitCount(Digits d)
     return most > 1 ? most : 0;
 }
 
-Key betKey(Digits d)
-{
-    Key k;
-    for (int v : d)
-        if (k.n < 3)
-            k.c[std::size_t(k.n++)] = QChar(u'0' + v);
-    return k;
-}
-
-int historyCount(QStringView key, const QString& history)
-{
-    if (key.isEmpty())
-        return 0;
-    int count = 0;
-    for (qsizetype at = history.indexOf(key); at >= 0; at = history.indexOf(key, at + key.size()))
-        ++count;
-    return count;
-}
-
 bool historyHolds(int count, double lower, double upper)
 {
     return !(count < lower || count > upper);
@@ -149,16 +130,6 @@ int positionDifference(Digits d, int row)
 {
     static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     return d[kPairs[row][0]] - d[kPairs[row][1]];
-}
-
-bool intersectionKeeps(QStringView key, const QString& keepList)
-{
-    return keepList.contains(key);
-}
-
-bool intersectionRemoves(QStringView key, const QString& removeList)
-{
-    return removeList.contains(key);
 }
 
 } // namespace cond

@@ -30,18 +30,8 @@ int gapCount(Digits d);
 // 0 when all digits differ, else the size of the group of equal digits.
 int sameDigitCount(Digits d);
 
-// The digits as characters one after the other, in the order given; searched
-// in texts without building a string for every bet.
-struct Key
-{
-    std::array<QChar, 3> c{};
-    int n = 0;
-    QStringView view() const { return QStringView(c.data(), n); }
-};
-Key betKey(Digits d);
-// Occurrences of the key, left to right without overlap; an empty history
-// has none.
-int historyCount(QStringView key, const QString& history);
+// 历史奖号: the count of the bet's key in the history text (keyOccurrences)
+// between the two bounds.
 bool historyHolds(int count, double lower, double upper);
 
 // "大小比较": the operator box texts ">", ">=", "=", "<", "<=".
@@ -57,9 +47,5 @@ std::optional<Relation> relationFromText(const QString& op);
 bool relationHolds(int difference, Relation r);
 // Row 0..2: 百-十, 百-个, 十-个.
 int positionDifference(Digits d, int row);
-
-// 交集: the key is searched as plain text, separators are not looked at.
-bool intersectionKeeps(QStringView key, const QString& keepList);
-bool intersectionRemoves(QStringView key, const QString& removeList);
 
 } // namespace cond

@@ -96,14 +96,13 @@ CustomFormula::CustomFormula(const QString& formula, int noNum) : m_noNum(noNum)
         m_joined = {1, 2};
 }
 
-bool CustomFormula::leftValue(std::span<const int> digits, int& value, QString& text) const
+bool CustomFormula::leftValue(std::span<const int> digits, int& value) const
 {
     auto digitAt = [&](int position) { return position < int(digits.size()) ? digits[position] : 0; };
     if (!m_joined.empty()) {
-        text.clear();
+        value = 0;
         for (int position : m_joined)
-            text += QChar(u'0' + digitAt(position));
-        value = text.toInt();
+            value = value * 10 + digitAt(position);
         return true;
     }
     // Operators without their operand meet the list's empty places, 0.
@@ -145,9 +144,27 @@ bool CustomFormula::leftValue(std::span<const int> digits, int& value, QString& 
             return false;
     }
     value = v;
-    if (m_comparator == Comparator::Equal || m_comparator == Comparator::NotEqual)
-        text = QString::number(v);
     return true;
+}
+
+bool CustomFormula::rightHolds(int value) const
+{
+    // The joined digits keep their leading zeros (0, 2, 5 give 025).
+    auto search = [&] {
+        const QString number = QString::number(value);
+        return m_right.contains(m_joined.empty() ? number
+                                                 : number.rightJustified(qsizetype(m_joined.size()), QLatin1Char('0')));
+    };
+    // The answer depends on the value alone: the common values are searched once.
+    constexpr int kCached = 1000;
+    if (value < -kCached || value >= kCached)
+        return search();
+    if (m_found.empty())
+        m_found.assign(std::size_t(2 * kCached), -1);
+    std::int8_t& found = m_found[std::size_t(value + kCached)];
+    if (found < 0)
+        found = search() ? 1 : 0;
+    return found == 1;
 }
 
 bool CustomFormula::holds(std::span<const int> digits) const
@@ -155,8 +172,7 @@ bool CustomFormula::holds(std::span<const int> digits) const
     if (m_broken)
         return false;
     int value = 0;
-    QString text;
-    if (!leftValue(digits, value, text))
+    if (!leftValue(digits, value))
         return false;
     switch (m_comparator) {
     case Comparator::GreaterEqual:
@@ -168,9 +184,9 @@ bool CustomFormula::holds(std::span<const int> digits) const
     case Comparator::Less:
         return value < m_bound;
     case Comparator::Equal:
-        return m_right.contains(text);
+        return rightHolds(value);
     case Comparator::NotEqual:
-        return !m_right.contains(text);
+        return !rightHolds(value);
     case Comparator::None:
         break;
     }

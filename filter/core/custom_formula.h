@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QString>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,7 +40,9 @@ private:
         int value;    // the constant
     };
 
-    bool leftValue(std::span<const int> digits, int& value, QString& text) const;
+    bool leftValue(std::span<const int> digits, int& value) const;
+    // "=": the left value's text occurs in the right side.
+    bool rightHolds(int value) const;
 
     int m_noNum;
     bool m_broken = false;
@@ -50,6 +53,8 @@ private:
     int m_bound = 0;
     // "#123", "#12", "#13", "#23": the named positions written side by side.
     std::vector<int> m_joined;
+    // rightHolds per value, filled as values come: -1 not searched yet.
+    mutable std::vector<std::int8_t> m_found;
 };
 
 // One formula for one bet.

@@ -2,24 +2,52 @@
 
 namespace filter {
 
+namespace {
+// Tests bets first..last-1 into out.passed.
+void testRange(const FilterProgram& program, const QStringList& bets, qsizetype first, qsizetype last, RunOutcome& out)
+{
+    std::vector<Bet> digits;
+    std::vector<std::size_t> valid; // positions in out.passed of the bets that are digits
+    digits.reserve(std::size_t(last - first));
+    for (qsizetype i = first; i < last; ++i) {
+        out.passed.push_back(false);
+        Bet b;
+        if (FilterProgram::readBet(bets[i], program.noNum(), b)) {
+            digits.push_back(b);
+            valid.push_back(out.passed.size() - 1);
+        }
+    }
+    std::vector<std::uint8_t> pass(digits.size());
+    program.passes(digits, pass);
+    for (std::size_t k = 0; k < valid.size(); ++k)
+        out.passed[valid[k]] = pass[k] != 0;
+    for (qsizetype i = first; i < last; ++i)
+        if (!out.passed[std::size_t(i)])
+            ++out.failed;
+}
+} // namespace
+
 RunOutcome runFilter(const FilterProgram& program, const QStringList& bets, Progress& progress)
 {
     RunOutcome out;
     out.passed.reserve(std::size_t(bets.size()));
-    bool stop = false;
-    for (qsizetype i = 0; i < bets.size(); ++i) {
-        const bool pass = program.passes(bets[i]);
-        out.passed.push_back(pass);
-        if (!pass)
-            ++out.failed;
-        if (stop) {
-            out.cancelled = true;
+    const qsizetype n = bets.size();
+    qsizetype done = 0;
+    while (done < n) {
+        // Up to the next hundred, where the run reports and yields.
+        const qsizetype end = std::min(n, (done / 100 + 1) * 100);
+        testRange(program, bets, done, end, out);
+        done = end;
+        if (done % 100 != 0)
+            continue;
+        progress.setValue(done);
+        if (!progress.yield()) {
+            // Cancel is noticed after the bet that follows.
+            if (done < n) {
+                testRange(program, bets, done, done + 1, out);
+                out.cancelled = true;
+            }
             return out;
-        }
-        const qsizetype row = i + 1;
-        if (row % 100 == 0) {
-            progress.setValue(row);
-            stop = !progress.yield();
         }
     }
     return out;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace filter {
@@ -220,6 +221,7 @@ std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& st
     c.spec = &spec;
     c.stats = &stats;
     c.tolerant = toleranceOn && state.on(spec.toleranceArray(), spec.tolerance);
+    c.n = noNum;
     c.value = spec.value;
     bool tested = true;
     switch (spec.kind) {
@@ -304,6 +306,30 @@ bool FilterProgram::passes(const QString& text) const
     if (!readBet(text, m_noNum, bet))
         return false;
     return passes(bet);
+}
+
+void FilterProgram::passes(std::span<const Bet> bets, std::span<std::uint8_t> pass) const
+{
+    const std::size_t n = std::min(bets.size(), pass.size());
+    std::fill(pass.begin(), pass.begin() + std::ptrdiff_t(n), m_tolerance.error ? 0 : 1);
+    if (m_tolerance.error)
+        return;
+    std::vector<int> failures(n, 0);
+    for (const Compiled& c : m_conditions) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!pass[i])
+                continue;
+            const Outcome o = c.test(bets[i], c);
+            if (o == Outcome::Pass)
+                continue;
+            if (o == Outcome::Error || !c.tolerant || ++failures[i] > m_tolerance.max)
+                pass[i] = 0;
+        }
+    }
+    if (m_tolerance.on)
+        for (std::size_t i = 0; i < n; ++i)
+            if (failures[i] < m_tolerance.min)
+                pass[i] = 0;
 }
 
 bool FilterProgram::passes(const Bet& bet) const

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace filter {
@@ -43,6 +44,11 @@ public:
     // A bet that is not exactly noNum ASCII digits fails.
     bool passes(const QString& bet) const;
     bool passes(const Bet& bet) const;
+    // The same answers for many bets: each condition is taken over all bets
+    // still in the running before the next, which keeps its data and its
+    // test at hand. `pass` has one element per bet.
+    void passes(std::span<const Bet> bets, std::span<std::uint8_t> pass) const;
+    int noNum() const { return m_noNum; }
 
     // The bet's digits; false when the text is not exactly n ASCII digits.
     static bool readBet(const QString& text, int n, Bet& bet);

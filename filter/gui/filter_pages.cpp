@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 using filter::Arr;
 using filter::ConditionSpec;
@@ -245,6 +246,7 @@ void FilterPages::placeRows()
         rows.push_back(&c);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const ConditionSpec* a, const ConditionSpec* b) { return a->screenRow < b->screenRow; });
+    std::map<QGroupBox*, std::vector<QCheckBox*>> enables;
     for (const ConditionSpec* c : rows) {
         const QString frameName = c->frame ? QString::fromLatin1(c->frame)
                                            : QString::fromLatin1(filter::groupSpec(c->group).frame);
@@ -265,6 +267,8 @@ void FilterPages::placeRows()
         QCheckBox* enable = check(c->checks, c->enable);
         enable->setText(QString::fromUtf8(c->caption));
         place(enable);
+        enables[frame].push_back(enable);
+        bool stretched = false;
 
         const QStringList captions = captionsOf(c->boxCaptions);
         const bool hasBoxes = c->firstBox >= 0;
@@ -282,6 +286,11 @@ void FilterPages::placeRows()
                 if (!labels.value(0).isEmpty())
                     line->addWidget(new QLabel(labels.value(0), frame));
                 place(value);
+                // A free text (value list, formula, bet list) takes the room the row leaves.
+                if (!hasBoxes && labels.value(1).isEmpty() && qobject_cast<QLineEdit*>(value)) {
+                    line->setStretchFactor(value, 1);
+                    stretched = true;
+                }
                 if (const int k = patternButtonOf(c->values, c->valueIndex); k >= 0)
                     place(m_cmdSel[std::size_t(k)]);
                 if (c->values == Arr::txtJJ)
@@ -308,13 +317,22 @@ void FilterPages::placeRows()
                 place(box);
             }
         }
-        line->addStretch(1);
+        if (!stretched)
+            line->addStretch(1);
         QCheckBox* tolerance = check(c->toleranceArray(), c->tolerance);
         tolerance->setText(QStringLiteral("容错"));
         tolerance->setStyleSheet(kBlue);
         place(tolerance);
         if (patterns)
             lines->addLayout(patterns);
+    }
+    // The value controls of a frame start in one column.
+    for (auto& [frame, boxes] : enables) {
+        int widest = 0;
+        for (QCheckBox* b : boxes)
+            widest = std::max(widest, b->sizeHint().width());
+        for (QCheckBox* b : boxes)
+            b->setMinimumWidth(widest);
     }
 }
 

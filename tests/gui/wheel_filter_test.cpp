@@ -327,6 +327,13 @@ private slots:
             QApplication::processEvents();
             w.grab().save(QDir::temp().filePath(QStringLiteral("filter_page_%1.png").arg(i + 1)));
         }
+        // 胆码数字 covers 胆码 down to its switch.
+        p->setCurrentIndex(1);
+        p->cmdMore()->click();
+        QApplication::processEvents();
+        QVERIFY(p->Frame25()->geometry().bottom() < p->cmdMore()->mapTo(p->page(1), QPoint(0, 0)).y());
+        QVERIFY(p->Frame25()->height() > p->cmdMore()->height());
+        w.grab().save(QDir::temp().filePath(QStringLiteral("filter_page_2_more.png")));
     }
 };
 

@@ -127,11 +127,11 @@ TEST(ConditionValues, FixedDigitsAndPairs)
         EXPECT_TRUE(fixedDigitHolds(bet(b), 0b101, five)) << b;
     EXPECT_FALSE(fixedDigitHolds(bet("151"), 0b101, five));
 
-    EXPECT_TRUE(fixedPairHolds(bet("351"), 0b001, QStringLiteral("35")));
-    EXPECT_FALSE(fixedPairHolds(bet("531"), 0b001, QStringLiteral("35")));
-    EXPECT_TRUE(fixedPairHolds(bet("359"), 0b110, QStringLiteral("59")));
-    EXPECT_FALSE(fixedPairHolds(bet("359"), 0b011, QStringLiteral("59")));
-    EXPECT_TRUE(fixedPairHolds(bet("531"), 0, QStringLiteral("35")));
+    EXPECT_TRUE(fixedPairHolds(bet("351"), 0b001, filter::keyOccurrences(u"35", 2)));
+    EXPECT_FALSE(fixedPairHolds(bet("531"), 0b001, filter::keyOccurrences(u"35", 2)));
+    EXPECT_TRUE(fixedPairHolds(bet("359"), 0b110, filter::keyOccurrences(u"59", 2)));
+    EXPECT_FALSE(fixedPairHolds(bet("359"), 0b011, filter::keyOccurrences(u"59", 2)));
+    EXPECT_TRUE(fixedPairHolds(bet("531"), 0, filter::keyOccurrences(u"35", 2)));
 }
 
 TEST(ConditionValues, LatestDraw)
@@ -158,11 +158,12 @@ TEST(ConditionValues, GroupSixType)
 
 TEST(ConditionValues, HistoryCount)
 {
-    const QString dx = QStringLiteral("358,123,553,123,");
-    EXPECT_EQ(historyCount(u"123", dx), 2);
-    EXPECT_EQ(historyCount(u"321", dx), 0);
-    EXPECT_EQ(historyCount(u"123", QString()), 0);
-    EXPECT_EQ(historyCount(u"111", QStringLiteral("1111,")), 1); // no overlap
+    const std::vector<int> dx = filter::keyOccurrences(u"358,123,553,123,", 3);
+    EXPECT_EQ(dx[123], 2);
+    EXPECT_EQ(dx[321], 0);
+    EXPECT_EQ(filter::keyOccurrences(QStringView(), 3)[123], 0);
+    EXPECT_EQ(filter::keyOccurrences(u"1111,", 3)[111], 1); // no overlap
+    EXPECT_EQ(filter::keyOccurrences(u"111111", 3)[111], 2);
     EXPECT_TRUE(historyHolds(0, 0, 0));
     EXPECT_FALSE(historyHolds(1, 0, 0));
     EXPECT_TRUE(historyHolds(1, 0.5, 1.5));
@@ -190,14 +191,16 @@ TEST(ConditionValues, Comparisons)
 
 TEST(ConditionValues, IntersectionBySubstring)
 {
-    const QString keep = QStringLiteral("1234");
-    EXPECT_TRUE(intersectionKeeps(betKey(bet("123")).view(), keep));
-    EXPECT_TRUE(intersectionKeeps(betKey(bet("234")).view(), keep));
-    EXPECT_FALSE(intersectionKeeps(betKey(bet("124")).view(), keep));
-    EXPECT_FALSE(intersectionKeeps(betKey(bet("123")).view(), QStringLiteral(",,,")));
-    EXPECT_TRUE(intersectionRemoves(betKey(bet("302")).view(), QStringLiteral("111,302,")));
-    EXPECT_FALSE(intersectionRemoves(betKey(bet("203")).view(), QStringLiteral("111,302,")));
-    EXPECT_EQ(betKey(sortedBet("302")).view(), QStringLiteral("023"));
+    const std::vector<int> keep = filter::keyOccurrences(u"1234", 3);
+    EXPECT_GT(keep[123], 0);
+    EXPECT_GT(keep[234], 0);
+    EXPECT_EQ(keep[124], 0);
+    EXPECT_EQ(filter::keyOccurrences(u",,,", 3)[123], 0);
+    const std::vector<int> remove = filter::keyOccurrences(u"111,302,", 3);
+    EXPECT_GT(remove[302], 0);
+    EXPECT_EQ(remove[203], 0);
+    EXPECT_EQ(remove[11], 0);
+    EXPECT_EQ(filter::keyOccurrences(u"07", 2)[7], 1); // a two-digit key 07
 }
 
 } // namespace values

@@ -321,3 +321,22 @@ TEST(FilterMarks, DecideFromTheMarksInTheGrid)
     EXPECT_EQ(rowsAfterMarkOperation(serials, bets, true),
               (QStringList{QStringLiteral("222"), QStringLiteral("444")}));
 }
+
+TEST(FilterRun, ManyBetsAtOnceAnswerAsOneByOne)
+{
+    filterstats::FilterStatistics stats;
+    FilterState s = threeConditions(stats);
+    const QStringList bets = allStraight();
+    for (const auto& [lo, hi] : {std::pair{"", ""}, std::pair{"0", "1"}, std::pair{"1", "2"}, std::pair{"x", "1"}}) {
+        if (*lo)
+            tolerance(s, lo, hi);
+        const FilterProgram program(s, stats, 3);
+        std::vector<Bet> digits(1000);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_TRUE(FilterProgram::readBet(bets[i], 3, digits[std::size_t(i)]));
+        std::vector<std::uint8_t> many(1000);
+        program.passes(digits, many);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(many[std::size_t(i)] != 0, program.passes(bets[i])) << lo << hi << " " << i;
+    }
+}
