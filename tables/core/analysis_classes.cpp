@@ -2,14 +2,10 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/core/analysis_registry.h"
 #include "tables/core/draw_features.h"
+#include "tables/core/row_digits.h"
 
 namespace ana {
 namespace {
-
-DigitArray digitsOf(const RowStep& s)
-{
-    return digitArrayOf(s.d, s.noNum);
-}
 
 void writeSplit(RowStep& s, const ClassSplit& c)
 {
@@ -42,7 +38,8 @@ void bigSmallRow(RowStep& s)
 
 std::optional<int> bigMiddleSmallHeader(HeaderStep& h)
 {
-    h.table.format += QStringLiteral("|<大中小排列|<大号  |<中号  |<小号  |<大中小比|<大数和|<中数和|<小数和|<合值大中小");
+    h.table.format +=
+        QStringLiteral("|<大中小排列|<大号  |<中号  |<小号  |<大中小比|<大数和|<中数和|<小数和|<合值大中小");
     return 9;
 }
 

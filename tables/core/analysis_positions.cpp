@@ -2,14 +2,10 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/core/analysis_registry.h"
 #include "tables/core/draw_features.h"
+#include "tables/core/row_digits.h"
 
 namespace ana {
 namespace {
-
-DigitArray digitsOf(const RowStep& s)
-{
-    return digitArrayOf(s.d, s.noNum);
-}
 
 // ---- Type 27 位和位差分析 ----
 

@@ -2,16 +2,12 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/core/analysis_registry.h"
 #include "tables/core/draw_sequence.h"
+#include "tables/core/row_digits.h"
 
 #include "app/core/runtime.h"
 
 namespace ana {
 namespace {
-
-DigitArray digitsOf(const RowStep& s)
-{
-    return digitArrayOf(s.d, s.noNum);
-}
 
 DigitArray digitsOfRow(const RowStep& s, int row)
 {

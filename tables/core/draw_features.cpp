@@ -74,8 +74,7 @@ ClassSplit bigMiddleSmall(DigitSpan d)
 
 ClassSplit primeComposite(DigitSpan d)
 {
-    ClassSplit r =
-        split(d, {QStringLiteral("质"), QStringLiteral("合")}, [](int v) { return IsPrime(v) ? 0 : 1; });
+    ClassSplit r = split(d, {QStringLiteral("质"), QStringLiteral("合")}, [](int v) { return IsPrime(v) ? 0 : 1; });
     r.tailClass.clear();
     return r;
 }
@@ -204,8 +203,7 @@ std::vector<int> positionSumsAndDifferences(DigitSpan d)
 {
     if (d.size() < 3)
         return {};
-    return {d[0] + d[1], d[0] + d[2], d[1] + d[2], std::abs(d[0] - d[1]), std::abs(d[0] - d[2]),
-            std::abs(d[1] - d[2])};
+    return {d[0] + d[1], d[0] + d[2], d[1] + d[2], std::abs(d[0] - d[1]), std::abs(d[0] - d[2]), std::abs(d[1] - d[2])};
 }
 
 std::pair<int, int> positionProducts(DigitSpan d)
@@ -234,8 +232,7 @@ QStringList boxPairLabels()
 {
     QStringList labels;
     for (int a = 0; a <= 9; ++a)
-        for (int b = a; b <= 9; ++b)
-        {
+        for (int b = a; b <= 9; ++b) {
             const QString ab = QString::number(a) + QString::number(b);
             const QString ba = QString::number(b) + QString::number(a);
             labels << (a == b ? ab : ab + QLatin1Char('/') + ba);

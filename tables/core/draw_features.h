@@ -22,8 +22,7 @@ struct DigitArray
     int n = 0;
     operator DigitSpan() const { return DigitSpan(v.data(), std::size_t(n)); }
 };
-template <typename T>
-DigitArray digitArrayOf(const T& digits, int n)
+template <typename T> DigitArray digitArrayOf(const T& digits, int n)
 {
     DigitArray a;
     a.n = std::clamp(n, 0, 4);
@@ -46,8 +45,8 @@ struct ClassSplit
     std::vector<QString> texts; // per class
     std::vector<int> counts;
     std::vector<int> sums;
-    QString ratio;              // counts joined by ":"
-    QString tailClass;          // class letter of (sum of all digits) mod 10
+    QString ratio;     // counts joined by ":"
+    QString tailClass; // class letter of (sum of all digits) mod 10
 };
 // 大 5-9, 小 0-4 (classes in that order).
 ClassSplit bigSmall(DigitSpan d);

@@ -8,8 +8,8 @@
 #include "app/shell/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
-#include "tables/gui/frm_and_grid_find.h"
 #include "tables/gui/frm_ana_grid.h"
+#include "tables/gui/frm_and_grid_find.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -103,7 +103,8 @@ private slots:
         w.Option1[8]->click();
         QCOMPARE(w.MSFG1->cols(), 12);
         const int last = w.MSFG1->rows() - 1;
-        const std::optional<QRgb> back = w.MSFG1->cellBackColor(last, 2 + w.MSFG1->textMatrix(last, 1).at(0).digitValue());
+        const std::optional<QRgb> back =
+            w.MSFG1->cellBackColor(last, 2 + w.MSFG1->textMatrix(last, 1).at(0).digitValue());
         QVERIFY(back == qRgb(255, 0, 0) || back == qRgb(0, 255, 0) || back == qRgb(128, 128, 255));
         w.grab().save(QStringLiteral("/tmp/analysis_type8.png"));
         w.Option1[16]->click();

@@ -92,7 +92,8 @@ TEST(AnalysisTypes, ClassSplitsAcValueAndStraightDistribution)
 {
     const AnalysisTable big = run(4, {"509", "012"}).table;
     ASSERT_EQ(big.cols(), 9);
-    EXPECT_EQ(header(big).mid(2), (QStringList{"大小排列", "大号  ", "小号  ", "大小比", "大数和", "小数和", "合值大小"}));
+    EXPECT_EQ(header(big).mid(2),
+              (QStringList{"大小排列", "大号  ", "小号  ", "大小比", "大数和", "小数和", "合值大小"}));
     EXPECT_EQ(rowTexts(big, 1), (QStringList{"大小大", "5 9 ", "0 ", "2:1", "14", "0", "小"}));
     EXPECT_EQ(rowTexts(big, 2), (QStringList{"小小小", "", "0 1 2 ", "0:3", "0", "3", "小"}));
 
@@ -269,7 +270,7 @@ TEST(AnalysisTypes, BoxAndStraightOmissions)
     ASSERT_EQ(box.cols(), 10);
     EXPECT_EQ(header(box), header(straight));
     EXPECT_EQ(header(box).mid(2), (QStringList{" 百位遗漏", " 十位遗漏", " 个位遗漏", "最小遗漏", "遗漏总值",
-                                              "总值出现次数", "当时遗漏期数", "当时出现次数"}));
+                                               "总值出现次数", "当时遗漏期数", "当时出现次数"}));
     // Row 1: zeros, only the smallest in red.
     EXPECT_EQ(rowTexts(box, 1), (QStringList{"0", "0", "0", "0", "0", "2(50.00%)", "0", "0"}));
     EXPECT_FALSE(box.at(1, 2).fore);
@@ -383,8 +384,7 @@ TEST(AnalysisTypes, OmissionListAndCorrelation)
     // A digit the range never holds there shows the number of draws, not 0.
     EXPECT_EQ(rowTexts(om, 2, 1), (QStringList{"3", "2", "3", "3", "1", "3", "3", "0", "3", "3"}));
     EXPECT_TRUE(rowTexts(om, 5, 0).join(QString()).isEmpty());
-    EXPECT_EQ(rowTexts(om, 6, 0),
-              (QStringList{"组选遗漏次数", "3", "2", "2", "2", "1", "1", "1", "0", "0", "0"}));
+    EXPECT_EQ(rowTexts(om, 6, 0), (QStringList{"组选遗漏次数", "3", "2", "2", "2", "1", "1", "1", "0", "0", "0"}));
 
     const AnalysisTable cor = run(21, {"123", "145"}).table;
     ASSERT_EQ(cor.rows(), 11);

@@ -96,9 +96,9 @@ TEST(DrawFeatures, AcValueSpanConsecutiveAndSameDigits)
     EXPECT_EQ(spanOf(dg("000")), 0);
     EXPECT_EQ(spanOf(dg("909")), 9);
 
-    const std::map<const char*, std::vector<int>> consecutive{
-        {"123", {1, 2, 3}}, {"112", {1, 2}}, {"019", {0, 1, 9}}, {"089", {8, 9, 0}},
-        {"009", {9, 0}},    {"135", {}},     {"509", {9, 0}},    {"12", {1, 2}}};
+    const std::map<const char*, std::vector<int>> consecutive{{"123", {1, 2, 3}}, {"112", {1, 2}}, {"019", {0, 1, 9}},
+                                                              {"089", {8, 9, 0}}, {"009", {9, 0}}, {"135", {}},
+                                                              {"509", {9, 0}},    {"12", {1, 2}}};
     for (const auto& [n, v] : consecutive)
         EXPECT_EQ(consecutiveDigits(dg(n)), v) << n;
     EXPECT_TRUE(consecutiveDigits(dg("09")).empty()); // two digits never wrap
@@ -109,8 +109,8 @@ TEST(DrawFeatures, AcValueSpanConsecutiveAndSameDigits)
         const char* text;
         int count;
     };
-    for (const Case& c : {Case{"121", "1,1", 2}, Case{"111", "1,1,1", 3}, Case{"211", "1,1", 2},
-                          Case{"123", "", 0}, Case{"12122", "1,1|2,2,2", 5}}) {
+    for (const Case& c : {Case{"121", "1,1", 2}, Case{"111", "1,1,1", 3}, Case{"211", "1,1", 2}, Case{"123", "", 0},
+                          Case{"12122", "1,1|2,2,2", 5}}) {
         EXPECT_EQ(sameDigits(dg(c.n)).text, c.text) << c.n;
         EXPECT_EQ(sameDigits(dg(c.n)).count, c.count) << c.n;
     }
@@ -156,10 +156,10 @@ TEST(DrawFeatures, BoxPairRowsFollowTheFirstLabelThatHoldsThePair)
     for (int a = 0; a <= 9; ++a)
         for (int b = 0; b <= 9; ++b) {
             const QString s = QStringLiteral("%1%2").arg(a).arg(b);
-            const int byText = int(std::find_if(labels.begin(), labels.end(),
-                                                [&s](const QString& l) { return l.contains(s); }) -
-                                   labels.begin()) +
-                               1;
+            const int byText =
+                int(std::find_if(labels.begin(), labels.end(), [&s](const QString& l) { return l.contains(s); }) -
+                    labels.begin()) +
+                1;
             EXPECT_EQ(boxPairRow(a, b), byText) << a << b;
         }
 }
@@ -269,9 +269,15 @@ TEST(DrawFeatures, NumberTypesOverTheNationalHistory)
         if (issue < 2005001 || issue > 2026182)
             continue;
         switch (sameDigits(d).count) {
-        case 0: ++six; break;
-        case 2: ++three; break;
-        case 3: ++leopard; break;
+        case 0:
+            ++six;
+            break;
+        case 2:
+            ++three;
+            break;
+        case 3:
+            ++leopard;
+            break;
         }
     }
     EXPECT_EQ(six, 5513);
@@ -320,10 +326,10 @@ TEST(NumberFind, StraightFormsAndBoxCompare)
         std::vector<bool> hits; // over 128, 312, 120
     };
     const QStringList cells{"128", "312", "120"};
-    for (const Case& c : {Case{"12?", {true, false, true}}, Case{"?2?", {true, false, true}},
-                          Case{"??8", {true, false, false}}, Case{"?12", {false, true, false}},
-                          Case{"1?0", {false, false, true}}, Case{"1??", {true, false, true}},
-                          Case{"312", {false, true, false}}, Case{"???", {false, false, false}}})
+    for (const Case& c :
+         {Case{"12?", {true, false, true}}, Case{"?2?", {true, false, true}}, Case{"??8", {true, false, false}},
+          Case{"?12", {false, true, false}}, Case{"1?0", {false, false, true}}, Case{"1??", {true, false, true}},
+          Case{"312", {false, true, false}}, Case{"???", {false, false, false}}})
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(straightMatch(QString::fromUtf8(c.pattern), cells[i]), c.hits[size_t(i)])
                 << c.pattern << ' ' << cells[i].toStdString();
