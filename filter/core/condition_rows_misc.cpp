@@ -149,7 +149,8 @@ const ConditionSpec kZX[] = {
 
 const ConditionSpec kLS[] = {
     {.group = Group::LS, .caption = "历史奖号", .checks = Arr::chkLS, .enable = 0, .tolerance = 1,
-     .kind = Kind::Custom, .prepare = readHistory, .test = history, .screenRow = 0},
+     .kind = Kind::Custom, .values = Arr::cboLS, .boxCaptions = "近|期", .prepare = readHistory, .test = history,
+     .screenRow = 0},
 };
 
 const ConditionSpec kBJ[] = {

@@ -351,18 +351,12 @@ void FilterPages::placeExtras()
     for (Arr a : {Arr::chkError, Arr::txtMinError, Arr::txtMaxError})
         m_placed.push_back(control(a));
 
-    // The history period and the occurrence bounds of 历史开奖.
+    // The occurrence bounds and the two options of 历史开奖.
     {
         auto* f = findChild<QGroupBox*>(QStringLiteral("Frame16"));
         auto* lines = qobject_cast<QVBoxLayout*>(f->layout());
         combo(Arr::cboLS)->setMinimumContentsLength(4);
         installDigitKeyFilter(combo(Arr::cboLS));
-        auto* period = new QHBoxLayout;
-        period->addWidget(new QLabel(QStringLiteral("近"), f));
-        period->addWidget(combo(Arr::cboLS));
-        period->addWidget(new QLabel(QStringLiteral("期"), f));
-        period->addStretch(1);
-        lines->addLayout(period);
         auto* bounds = new QHBoxLayout;
         bounds->addWidget(new QLabel(QStringLiteral("出现次数"), f));
         bounds->addWidget(combo(Arr::cboLSMin));
@@ -378,7 +372,7 @@ void FilterPages::placeExtras()
         }
         options->addStretch(1);
         lines->addLayout(options);
-        for (Arr a : {Arr::cboLS, Arr::cboLSMin, Arr::cboLSMax})
+        for (Arr a : {Arr::cboLSMin, Arr::cboLSMax})
             m_placed.push_back(control(a));
         for (int i = 0; i < 2; ++i)
             m_placed.push_back(control(Arr::opLS, i));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace omission;
 
 namespace {
@@ -22,7 +24,7 @@ Draws drawsOf(const QStringList& numbers, int firstIssue = 2024001)
 }
 
 // n draws of "123"; the positions (from 1) listed in hits get "555".
-Draws pattern(int n, std::initializer_list<int> hits)
+Draws pattern(int n, const std::vector<int>& hits)
 {
     QStringList numbers;
     for (int j = 1; j <= n; ++j)
@@ -58,8 +60,8 @@ struct RowCase
 {
     const char* name;
     int n;
-    std::initializer_list<int> hits; // positions from 1
-    QStringList expected;            // columns 1-9
+    std::vector<int> hits; // positions from 1
+    QStringList expected;  // columns 1-9
     bool red;
 };
 
