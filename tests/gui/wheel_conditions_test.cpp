@@ -9,6 +9,7 @@
 #include "app/gui/xp_cmd_button.h"
 #include "filter/core/filter_test.h"
 #include "filter/gui/filter_pages.h"
+#include "selection/core/filter_statistics.h"
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
@@ -132,6 +133,14 @@ private slots:
         w.c_txtItem->setText(kForecast);
         w.forecastIssueChanged();
         QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：") + held().back().number);
+        // The digit sets the conditions test come from the draws below the forecast issue.
+        const auto hot = filterstats::CalcHotNo(held(), 3);
+        QVERIFY(hot);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.txtHot[i]->text(), (*hot)[std::size_t(i)]);
+        filterstats::DigitSets fu;
+        QVERIFY(filterstats::CalcFuNo(held(), fu));
+        QCOMPARE(w.txtFu[1]->text(), fu[1]);
         w.cmdSelectNo_Click();
         QCOMPARE(w.ms3->rows(), 1001);
 

@@ -1,0 +1,151 @@
+// Analysis types 4 to 29 and the digit statistics sheets in the analysis
+// window, and the find dialog opened from its toolbar.
+#include "app/core/globals.h"
+#include "app/gui/flex_grid.h"
+#include "app/gui/message_box.h"
+#include "app/gui/window_registry.h"
+#include "app/gui/xp_cmd_button.h"
+#include "app/shell/window_factories.h"
+#include "store/core/draw_database.h"
+#include "store/core/draw_text_file.h"
+#include "tables/gui/frm_and_grid_find.h"
+#include "tables/gui/frm_ana_grid.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The last draws of the national history: enough rows to scroll.
+void storeHistoryTail(int count)
+{
+    testenv::createDatabase();
+    QFile f(testenv::dataPath(QStringLiteral("fc3d_history.txt")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    Draws draws;
+    for (const auto& cells : drawtext::readPreview(f.readAll(), 3))
+        if (const auto d = drawtext::drawFromCells(cells, 3))
+            draws.push_back(*d);
+    draws.erase(draws.begin(), draws.end() - count);
+    DrawDatabase db;
+    QVERIFY(db.insertDraws(gTableName, draws));
+}
+
+void storeNumbers(const QStringList& numbers)
+{
+    testenv::createDatabase();
+    Draws draws;
+    int issue = 2024001;
+    for (const QString& n : numbers)
+        draws.push_back(Draw{issue++, n, {}, {}, {}});
+    DrawDatabase db;
+    QVERIFY(db.insertDraws(gTableName, draws));
+}
+
+// Runs `drive` on the find dialog once the toolbar's find button has opened it.
+void withFindDialog(frmAnaGrid& w, const std::function<void(frmAndGridFind&)>& drive)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmAndGridFind*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        drive(*d);
+        ran = true;
+        d->close();
+    });
+    w.Toolbar1_ButtonClick(QStringLiteral("find"));
+    QVERIFY(ran);
+}
+
+} // namespace
+
+class AnalysisTypesWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerAllWindows(); }
+
+    void init()
+    {
+        testenv::reset();
+        MessageBox::clearShown();
+    }
+
+    void everyOptionBuildsItsTable()
+    {
+        storeHistoryTail(40);
+        frmAnaGrid w;
+        for (int type = 0; type < frmAnaGrid::kOptions; ++type) {
+            QVERIFY2(w.Option1[size_t(type)]->isEnabled(), qPrintable(QString::number(type)));
+            w.Option1[size_t(type)]->click();
+            QVERIFY2(MessageBox::shown().empty(), qPrintable(QString::number(type)));
+            QVERIFY(w.MSFG1->rows() > 1);
+        }
+        // The last one, 振幅分析: 33 columns, a row per draw.
+        QCOMPARE(w.MSFG1->cols(), 33);
+        QCOMPARE(w.MSFG1->rows(), 41);
+    }
+
+    // Types 8 and 16 at the size the program is used at; the PNGs are looked at by eye.
+    void boxDistributionAndStraightCountsAtFullSize()
+    {
+        storeHistoryTail(120);
+        frmAnaGrid w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Option1[8]->click();
+        QCOMPARE(w.MSFG1->cols(), 12);
+        const int last = w.MSFG1->rows() - 1;
+        const std::optional<QRgb> back = w.MSFG1->cellBackColor(last, 2 + w.MSFG1->textMatrix(last, 1).at(0).digitValue());
+        QVERIFY(back == qRgb(255, 0, 0) || back == qRgb(0, 255, 0) || back == qRgb(128, 128, 255));
+        w.grab().save(QStringLiteral("/tmp/analysis_type8.png"));
+        w.Option1[16]->click();
+        QCOMPARE(w.MSFG1->rows(), 101);
+        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("00  "));
+        w.grab().save(QStringLiteral("/tmp/analysis_type16.png"));
+    }
+
+    void findsStraightBoxAndWildcardMatchesInTheGrid()
+    {
+        storeNumbers({"128", "312", "120", "821"});
+        frmAnaGrid w;
+        w.Option1[9]->click();
+        withFindDialog(w, [&](frmAndGridFind& d) {
+            d.Text1->setText(QStringLiteral("12?"));
+            d.command1->click();
+            QCOMPARE(w.MSFG1->row(), 1);
+            QCOMPARE(w.MSFG1->colSel(), w.MSFG1->cols() - 1);
+            d.command1->click();
+            QCOMPARE(w.MSFG1->row(), 3);
+            MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+            d.command1->click();
+            QCOMPARE(MessageBox::lastText(), QStringLiteral("查找完成！是否重新开始查找？"));
+            QCOMPARE(w.MSFG1->row(), 1);
+
+            d.Option1[1]->click();
+            d.Text1->setText(QStringLiteral("218"));
+            d.command1->click();
+            QCOMPARE(w.MSFG1->row(), 1);
+            d.command1->click();
+            QCOMPARE(w.MSFG1->row(), 4);
+        });
+        // Opening it again starts from the top.
+        withFindDialog(w, [&](frmAndGridFind& d) {
+            QCOMPARE(d.LastFoundRow, 0);
+            QVERIFY(d.Option1[0]->isChecked());
+            d.Text1->setText(QStringLiteral("?12"));
+            d.command1->click();
+            QCOMPARE(w.MSFG1->row(), 2);
+        });
+    }
+};
+
+QTEST_MAIN(AnalysisTypesWindowTest)
+#include "analysis_types_window_test.moc"
