@@ -178,6 +178,8 @@ struct Compiled
     QString text;               // Custom: the text it tests
     double low = 0, high = 0;   // Custom: bounds
     std::shared_ptr<const CustomFormula> formula; // 自定义公式: the formula read once per run
+    std::uint8_t generic = 0;   // the engine's own test of a generic kind, called without indirection
+    std::array<std::uint8_t, 10> digitClass{}; // classOf of each digit, read once per run
     int n = 3;                  // digits per bet in this run
     std::vector<int> keyCounts; // texts searched for the bet's digits: occurrences per key (keyOccurrences)
 };

@@ -37,7 +37,7 @@ int patternIndex(const Bet& b, const Compiled& c)
 {
     int idx = 0;
     for (int p = 0; p < b.n; ++p)
-        idx = idx * 3 + c.spec->classOf(b.d[std::size_t(p)], c);
+        idx = idx * 3 + c.digitClass[std::size_t(b.d[std::size_t(p)])];
     return idx;
 }
 
@@ -46,7 +46,7 @@ Outcome fromBool(bool pass)
     return pass ? Outcome::Pass : Outcome::Fail;
 }
 
-Outcome testValueList(const Bet& b, const Compiled& c)
+inline Outcome testValueList(const Bet& b, const Compiled& c)
 {
     const std::int64_t v = c.value(b, c);
     if (v == kValueError)
@@ -54,7 +54,7 @@ Outcome testValueList(const Bet& b, const Compiled& c)
     return fromBool(c.values.contains(v));
 }
 
-Outcome testCount(const Bet& b, const Compiled& c)
+inline Outcome testCount(const Bet& b, const Compiled& c)
 {
     const std::int64_t v = c.value(b, c);
     if (v == kValueError)
@@ -81,7 +81,7 @@ Outcome testCountCode(const Bet& b, const Compiled& c)
 {
     std::array<int, 3> k{};
     for (int p = 0; p < b.n; ++p)
-        ++k[std::size_t(c.spec->classOf(b.d[std::size_t(p)], c))];
+        ++k[std::size_t(c.digitClass[std::size_t(b.d[std::size_t(p)])])];
     return fromBool(c.table[std::size_t(k[0] * 16 + k[1] * 4 + k[2])]);
 }
 
@@ -93,6 +93,22 @@ Outcome testOptions(const Bet& b, const Compiled& c)
     if (c.option < 0)
         return fromBool(c.spec->noneHolds);
     return fromBool(c.spec->classOf(int(v), c) == c.option);
+}
+
+constexpr std::uint8_t kGenericValueList = 1;
+constexpr std::uint8_t kGenericCount = 2;
+
+// The test of one condition; the commonest kinds without a second indirect call.
+inline Outcome evaluate(const Compiled& c, const Bet& b)
+{
+    switch (c.generic) {
+    case kGenericValueList:
+        return testValueList(b, c);
+    case kGenericCount:
+        return testCount(b, c);
+    default:
+        return c.test(b, c);
+    }
 }
 
 // Joined captions of the ticked boxes firstBox..lastBox, each followed by `after`.
@@ -274,6 +290,10 @@ std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& st
                             spec.kind == Kind::ClassPattern || spec.kind == Kind::Options;
     if (!spec.test && ((needsValue && !c.value) || (needsClass && !spec.classOf)))
         return std::nullopt; // a row whose test is not written yet takes no part
+    c.generic = c.test == testValueList ? kGenericValueList : c.test == testCount ? kGenericCount : 0;
+    if (spec.classOf)
+        for (int d = 0; d < 10; ++d)
+            c.digitClass[std::size_t(d)] = std::uint8_t(std::clamp(spec.classOf(d, c), 0, 2));
     return c;
 }
 
@@ -281,6 +301,7 @@ FilterProgram::FilterProgram(const FilterState& state, const filterstats::Filter
     : m_stats(std::make_unique<filterstats::FilterStatistics>(stats)), m_tolerance(readTolerance(state)),
       m_noNum(std::clamp(noNum, 0, 3))
 {
+    m_conditions.reserve(conditionTable().size());
     for (const ConditionSpec& spec : conditionTable())
         if (auto c = compile(spec, state, *m_stats, m_noNum, m_tolerance.on))
             m_conditions.push_back(std::move(*c));
@@ -319,7 +340,7 @@ void FilterProgram::passes(std::span<const Bet> bets, std::span<std::uint8_t> pa
         for (std::size_t i = 0; i < n; ++i) {
             if (!pass[i])
                 continue;
-            const Outcome o = c.test(bets[i], c);
+            const Outcome o = evaluate(c, bets[i]);
             if (o == Outcome::Pass)
                 continue;
             if (o == Outcome::Error || !c.tolerant || ++failures[i] > m_tolerance.max)
@@ -338,7 +359,7 @@ bool FilterProgram::passes(const Bet& bet) const
         return false;
     int failures = 0;
     for (const Compiled& c : m_conditions) {
-        const Outcome o = c.test(bet, c);
+        const Outcome o = evaluate(c, bet);
         if (o == Outcome::Pass)
             continue;
         if (o == Outcome::Error || !c.tolerant)
