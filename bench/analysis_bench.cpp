@@ -5,24 +5,17 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/gui/analysis_grid.h"
 
-#include <QApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 namespace {
 
 ana::AnalysisInput historyInput()
 {
     ana::AnalysisInput in;
-    QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
-    if (f.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.trimmed().split(' ');
-            if (parts.size() >= 2)
-                in.draws.push_back(Draw{parts[0].toInt(), QString::fromLatin1(parts[1]), {}, {}, {}});
-        }
-    }
+    in.draws = benchsupport::nationalHistory();
     if (!in.draws.empty()) {
         in.startIssue = in.draws.front().issue;
         in.endIssue = in.draws.back().issue;
@@ -66,18 +59,14 @@ void engineAndGrid(benchmark::State& state, int type)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    for (int type = 0; type < ana::AnalysisRegistry::kTypes; ++type) {
-        if (!ana::AnalysisRegistry::instance().has(type))
-            continue;
-        benchmark::RegisterBenchmark(("BM_Engine/type" + std::to_string(type)).c_str(), engineOnly, type)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_EngineAndGrid/type" + std::to_string(type)).c_str(), engineAndGrid, type)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv, [] {
+        for (int type = 0; type < ana::AnalysisRegistry::kTypes; ++type) {
+            if (!ana::AnalysisRegistry::instance().has(type))
+                continue;
+            benchmark::RegisterBenchmark(("BM_Engine/type" + std::to_string(type)).c_str(), engineOnly, type)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_EngineAndGrid/type" + std::to_string(type)).c_str(), engineAndGrid, type)
+                ->Unit(benchmark::kMillisecond);
+        }
+    });
 }

@@ -2,16 +2,15 @@
 // the window's buttons with the grid and the progress window.
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
-#include "app/gui/message_box.h"
 #include "selection/core/bet_generation.h"
 #include "selection/core/bet_list.h"
 #include "selection/gui/frm_wheel.h"
 
-#include <QApplication>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 namespace {
 const QString kAll = QStringLiteral("0123456789");
@@ -75,13 +74,5 @@ BENCHMARK(BM_WindowGenerateAndConvert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("QUORVANE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    MessageBox::setTestMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }

@@ -3,32 +3,21 @@
 
 #include "charts/core/chart_description.h"
 #include "charts/gui/chart_renderer.h"
-#include "store/core/draw_text_file.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 namespace {
 
 const Draws& history()
 {
-    static const Draws draws = [] {
-        QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("missing history");
-        Draws out;
-        for (const auto& cells : drawtext::readPreview(f.readAll(), 3))
-            if (auto d = drawtext::drawFromCells(cells, 3))
-                out.push_back(*d);
-        return out;
-    }();
-    return draws;
+    return benchsupport::nationalHistory();
 }
 
 charts::ChartRequest request(int option, const Draws& draws)
@@ -76,11 +65,5 @@ BENCHMARK(BM_RenderTrend100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }

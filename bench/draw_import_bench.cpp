@@ -1,18 +1,16 @@
 // Import and export of a full national draw history (8,690 lines).
 
 #include "app/core/globals.h"
-#include "app/core/program_folder.h"
 #include "app/gui/file_dialog.h"
-#include "app/gui/message_box.h"
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
 #include "store/gui/frm_read_file.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 namespace {
 
@@ -76,17 +74,10 @@ BENCHMARK(BM_ExportFormat)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir home;
-    setProgramFolderForTesting(home.path());
-    DrawDatabase::ensureCreated();
-    MessageBox::setTestMode(true);
-    FileDialog::setTestMode(true);
-    gTableName = kPlay;
-    gNoNum = 3;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv, [] {
+        DrawDatabase::ensureCreated();
+        FileDialog::setTestMode(true);
+        gTableName = kPlay;
+        gNoNum = 3;
+    });
 }

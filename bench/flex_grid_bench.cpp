@@ -1,9 +1,10 @@
 // Filling and sorting the largest grids the system shows: 8,000 rows x 30 columns.
 #include "app/gui/flex_grid.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 #include <random>
 
@@ -77,11 +78,5 @@ BENCHMARK(BM_SortText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }

@@ -4,12 +4,11 @@
 #include "app/gui/flex_grid.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/omission_grid.h"
-#include "store/core/draw_text_file.h"
 
-#include <QApplication>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 namespace {
 
@@ -19,18 +18,7 @@ const int kBenchLists[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 1
 
 const Draws& history()
 {
-    static const Draws draws = [] {
-        QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("missing fc3d_history.txt");
-        Draws d;
-        for (const auto& cells : drawtext::readPreview(f.readAll(), 3))
-            if (auto draw = drawtext::drawFromCells(cells, 3))
-                d.push_back(*draw);
-        std::sort(d.begin(), d.end(), [](const Draw& a, const Draw& b) { return a.issue < b.issue; });
-        return d;
-    }();
-    return draws;
+    return benchsupport::nationalHistory();
 }
 
 omission::ListRequest fullRequest()
@@ -88,11 +76,5 @@ BENCHMARK(BM_DigitGroups3To7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }

@@ -8,24 +8,17 @@
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "store/core/draw_database.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 namespace {
 
-Draws history()
+const Draws& history()
 {
-    Draws draws;
-    QFile f(QStringLiteral(QUORVANE_TEST_DATA "/fc3d_history.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return draws;
-    for (const QString& line : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        draws.push_back(
-            Draw{line.section(QLatin1Char(' '), 0, 0).toInt(), line.section(QLatin1Char(' '), 1, 1), {}, {}, {}});
-    return draws;
+    return benchsupport::nationalHistory();
 }
 
 void BM_SixTablesEngine(benchmark::State& state)
@@ -66,11 +59,5 @@ BENCHMARK(BM_SixTablesWithGrids)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }
