@@ -236,11 +236,21 @@ private slots:
         w.chkError->setChecked(true);
         w.txtMinError->setEditText(QStringLiteral("0"));
         w.txtMaxError->setEditText(QStringLiteral("1"));
+        // Each page's conditions take part, tolerance boxes ticked.
+        tick(w, Arr::chkYl, {10, 11});
+        tick(w, Arr::chkHe, {0, 1});
+        tick(w, Arr::chkHot, {0, 2, 3, 5});
+        tick(w, Arr::chkBJ, {2, 3});
+        tick(w, Arr::chkZX, {25, 26});
+        tick(w, Arr::chkDefine, {2});
+        tick(w, Arr::chkDefineCu, {2});
         const filter::FilterState saved = p->state();
 
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
         const QStringList marks = column(w.ms3, 0);
+        const betlist::Counts filtered = w.counts();
+        QVERIFY(filtered.filtered.toInt() > 0 && filtered.result.toInt() > 0);
 
         const QString path = testenv::programDir() + QStringLiteral("/filter/all.flt");
         FileDialog::setNextFileName(path);
@@ -273,6 +283,7 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
         QCOMPARE(column(w.ms3, 0), marks);
+        QCOMPARE(w.counts(), filtered);
 
         // Files that are no template change nothing.
         MessageBox::clearShown();
