@@ -11,10 +11,9 @@
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_statistics.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 #include <algorithm>
 
@@ -231,13 +230,5 @@ BENCHMARK(BM_FilterWindow1000Bets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("QUORVANE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    MessageBox::setTestMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv);
 }
