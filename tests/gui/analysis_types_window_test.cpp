@@ -106,11 +106,11 @@ private slots:
         const std::optional<QRgb> back =
             w.MSFG1->cellBackColor(last, 2 + w.MSFG1->textMatrix(last, 1).at(0).digitValue());
         QVERIFY(back == qRgb(255, 0, 0) || back == qRgb(0, 255, 0) || back == qRgb(128, 128, 255));
-        w.grab().save(QStringLiteral("/tmp/analysis_type8.png"));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("analysis_type8"));
         w.Option1[16]->click();
         QCOMPARE(w.MSFG1->rows(), 101);
         QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("00  "));
-        w.grab().save(QStringLiteral("/tmp/analysis_type16.png"));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("analysis_type16"));
     }
 
     void findsStraightBoxAndWildcardMatchesInTheGrid()

@@ -236,8 +236,7 @@ private slots:
             QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
             QFile out(path);
             QVERIFY(out.open(QIODevice::ReadOnly));
-            QCOMPARE(out.readAll(),
-                     QByteArray("2002001 073      \r\n2002005 237      \r\n2002003 456     789\r\n"));
+            QCOMPARE(out.readAll(), QByteArray("2002001 073      \r\n2002005 237      \r\n2002003 456     789\r\n"));
         }
         frmBaseData again;
         QCOMPARE(gridIssues(again), (QStringList{"2002001", "2002003", "2002005"}));

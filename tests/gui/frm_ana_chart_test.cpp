@@ -407,17 +407,17 @@ private slots:
         QVERIFY(w);
         QVERIFY(main.mdiArea()->subWindowList().first()->isMaximized());
         QCoreApplication::processEvents();
-        main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-trend.png")));
-        w->chartPicture().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-picture.png")));
+        testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-trend"));
+        testenv::saveScreenshot(w->chartPicture(), QStringLiteral("frmAnaChart-picture"));
         w->Option1[6]->click();
         QCoreApplication::processEvents();
-        main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-dist.png")));
+        testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-dist"));
         w->Option1[4]->click();
         QCoreApplication::processEvents();
-        main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-sum.png")));
+        testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-sum"));
         w->Option1[9]->click();
         QCoreApplication::processEvents();
-        main.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaChart-interval.png")));
+        testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-interval"));
     }
 };
 

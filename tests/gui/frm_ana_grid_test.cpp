@@ -228,7 +228,7 @@ private slots:
             for (int r = 0; r < w.MSFG1->rows(); ++r)
                 QVERIFY2(w.MSFG1->fontMetrics().horizontalAdvance(w.MSFG1->textMatrix(r, c)) < w.MSFG1->colWidth(c),
                          qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmAnaGrid_type0.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmAnaGrid_type0"));
     }
 
     void typesShowTheirColoursAndSwitchingLeavesNoneBehind()

@@ -58,7 +58,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
-        d.grab().save(QStringLiteral("/tmp/frm_and_grid_find.png"));
+        testenv::saveScreenshot(d.grab(), QStringLiteral("frm_and_grid_find"));
     }
 
     // Each 查找 goes on below the last hit; at the end it offers to start again.

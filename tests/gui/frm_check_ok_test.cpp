@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(d.ms2->textMatrix(30, 0), QStringLiteral("30"));
         QCOMPARE(d.ms2->textMatrix(32, 1), QStringLiteral("30注 × 160元 = 4800元"));
         QCOMPARE(d.ms2->topRow(), 14);
-        d.grab().save(QDir::temp().filePath(QStringLiteral("frmCheckOk.png")));
+        testenv::saveScreenshot(d.grab(), QStringLiteral("frmCheckOk"));
     }
 
     void rightClickHandsTheGridToThePopup()

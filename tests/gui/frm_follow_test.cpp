@@ -219,8 +219,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(sub->width() <= m.mdiArea()->viewport()->width());
         QTRY_COMPARE(w->ms1->topRow(), 291); // the latest draws in view
-        if (qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
-            m.grab().save(QStringLiteral("/tmp/follow_window.png"));
+        testenv::saveScreenshot(m.grab(), QStringLiteral("follow_window"));
         w->cmdClose->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmFollow")));
     }

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(rowColoured(w.msfg1, 1));
         QCOMPARE(tableDraws().size(), std::size_t(2));
 
-        w.grab().save(QDir::tempPath() + QStringLiteral("/frmReadFile.png"));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmReadFile"));
     }
 
     void fileWithoutDrawLines()

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(row(w.MSFG1, 17), (QStringList{"17", "2", "80", "720", "2000", "1280", "177.78%"}));
         QCOMPARE(row(w.MSFG1, 20), (QStringList{"20", "2", "80", "960", "2000", "1040", "108.33%"}));
         w.resize(900, 500);
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmTouZi.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmTouZi"));
 
         // No issues: the header row alone.
         w.txtItem->setText(QStringLiteral("0"));

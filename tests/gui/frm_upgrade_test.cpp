@@ -186,8 +186,8 @@ private slots:
     void theUpdateFindsTheNewYearsFirstDraws()
     {
         addDraw(gTableName, 2024358, "358");
-        server->setPage(kPathOne, {page(rowOne("2025002", "222") + rowOne("2025001", "111") +
-                                        rowOne("2024358", "358"))});
+        server->setPage(kPathOne,
+                        {page(rowOne("2025002", "222") + rowOne("2025001", "111") + rowOne("2024358", "358"))});
         {
             frmUpgrade d;
             MessageBox::setNextAnswer(MessageBox::Answer::Ok);

@@ -6,10 +6,10 @@
 #include "app/gui/xp_cmd_button.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "filter/gui/filter_pages.h"
 #include "grid_rows.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
-#include "filter/gui/filter_pages.h"
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
@@ -185,7 +185,6 @@ private slots:
         box->insert(QStringLiteral("x9"));
         QCOMPARE(box->text(), QStringLiteral("12"));
         QCOMPARE(box->maxLength(), 7);
-
     }
 
     void historyPeriodTakesDigitsOnly()

@@ -355,9 +355,9 @@ private slots:
         // Every list button of the first page lies inside the page.
         QWidget* page = w.SSTab1->widget(0);
         QVERIFY(w.Option1[19]->geometry().bottom() <= page->height());
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList"));
         w.SSTab1->setCurrentIndex(2);
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_3.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_3"));
 
         // Below the designed size the layout stays.
         const QRect grid = w.MSFG1->geometry();
@@ -422,12 +422,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("012"));
         QCOMPARE(w.MSFG1->textMatrix(120, 0), QStringLiteral("789"));
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_sanma.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_sanma"));
         // The widest labels are shown whole.
         clickList(w, 36);
         const QFontMetrics fm(w.MSFG1->font());
         QVERIFY(w.MSFG1->colWidth(0) > fm.horizontalAdvance(QStringLiteral("3复0隔0中")));
-        w.grab().save(QDir::temp().filePath(QStringLiteral("frmYiLouList_fugezhong.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_fugezhong"));
     }
 
     void menuOpensTheWindowMaximised()

@@ -42,7 +42,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("3D彩青禾2.90 [当前玩法：全国3D彩]"));
         QCOMPARE(w.panel(1)->text(), QStringLiteral("当前玩法：全国3D彩    "));
         QVERIFY(w.panel(2)->text().startsWith(QStringLiteral("日期：")));
-        QCOMPARE(frmMain::panel2For(QDate(2026, 3, 5), QLocale(QLocale::Chinese, QLocale::China)), QStringLiteral("日期：2026年3月5日  周四    "));
+        QCOMPARE(frmMain::panel2For(QDate(2026, 3, 5), QLocale(QLocale::Chinese, QLocale::China)),
+                 QStringLiteral("日期：2026年3月5日  周四    "));
         QCOMPARE(w.size(), QSize(800, 600));
         gTableName = QStringLiteral("七星彩排列3");
         w.refreshActivePlay();
@@ -53,13 +54,13 @@ private slots:
     {
         frmMain w;
         const std::pair<const char*, const char*> items[] = {
-            {"m_basedata", "基本数据"}, {"m_read", "数据导入"},     {"printsetup", "打印设置"},
-            {"m_exit", "退出(&X)"},     {"m_anachart", "图形分析"}, {"m_anagrid", "表格分析"},
-            {"m_yiloulist", "遗漏列表"}, {"m_follow", "跟随选号"},  {"m_dxyilou", "单选遗漏"},
+            {"m_basedata", "基本数据"},  {"m_read", "数据导入"},       {"printsetup", "打印设置"},
+            {"m_exit", "退出(&X)"},      {"m_anachart", "图形分析"},   {"m_anagrid", "表格分析"},
+            {"m_yiloulist", "遗漏列表"}, {"m_follow", "跟随选号"},     {"m_dxyilou", "单选遗漏"},
             {"m_zxyilou", "组选遗漏"},   {"m_SmartWheel", "过滤缩水"}, {"m_setup", "玩法设置"},
-            {"m_calc", "计算器"},        {"m_touzi", "投资计划"},   {"m_upgrade", "在线更新"},
-            {"m_hor", "水平平铺(&T)"},   {"m_ver", "垂直平铺(&V)"}, {"m_cas", "层叠(&C)"},
-            {"m_arr", "排列图标(&A)"},   {"m_help_content", "内容"}, {"m_help_about", "关于..."}};
+            {"m_calc", "计算器"},        {"m_touzi", "投资计划"},      {"m_upgrade", "在线更新"},
+            {"m_hor", "水平平铺(&T)"},   {"m_ver", "垂直平铺(&V)"},    {"m_cas", "层叠(&C)"},
+            {"m_arr", "排列图标(&A)"},   {"m_help_content", "内容"},   {"m_help_about", "关于..."}};
         for (const auto& [name, caption] : items) {
             QAction* a = w.action(QString::fromLatin1(name));
             QVERIFY2(a, name);

@@ -97,9 +97,7 @@ using testgrid::column;
 
 void grab(QWidget& w, const char* name)
 {
-    if (!qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
-        return;
-    w.grab().save(QStringLiteral("/tmp/%1.png").arg(QLatin1String(name)));
+    testenv::saveScreenshot(w.grab(), QLatin1String(name));
 }
 } // namespace
 

@@ -191,7 +191,7 @@ private slots:
         // The sample page is laid out again and fills one page.
         QVERIFY(!d.vp->document().pages.empty());
         QVERIFY(d.vp->document().pages[0].texts.size() > 5);
-        d.grab().save(QStringLiteral("/tmp/i4-print-setup.png"));
+        testenv::saveScreenshot(d.grab(), QStringLiteral("i4-print-setup"));
     }
 
     void previewLaysOutTheGridAndPrintsPdf()
@@ -231,7 +231,7 @@ private slots:
                     img.height() / w.document().geometry.page.height());
             print::drawPage(p, w.document(), 0, print::documentFont());
         }
-        img.save(QStringLiteral("/tmp/i4-preview-page.png"));
+        testenv::saveScreenshot(img, QStringLiteral("i4-preview-page"));
     }
 
     void chartUsesOneColumnAndThePicture()
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(a->windowTitle(), QStringLiteral("打印预览"));
         const std::size_t pages = a->document().pages.size();
         QCOMPARE(pages, std::size_t(1));
-        a->grab().save(QStringLiteral("/tmp/i4-preview.png"));
+        testenv::saveScreenshot(a->grab(), QStringLiteral("i4-preview"));
 
         gPopupGrid = &second;
         QPointer<frmPreview> guard(a);

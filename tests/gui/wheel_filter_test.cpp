@@ -1,8 +1,8 @@
 // The filter half of the number-selection window: the filter run in both
 // modes with the progress window and Cancel, the mark operations, and the pages.
 #include "app/core/globals.h"
-#include "app/gui/flex_grid.h"
 #include "app/gui/file_dialog.h"
+#include "app/gui/flex_grid.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
@@ -336,7 +336,7 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             p->setCurrentIndex(i);
             QApplication::processEvents();
-            w.grab().save(QDir::temp().filePath(QStringLiteral("filter_page_%1.png").arg(i + 1)));
+            testenv::saveScreenshot(w.grab(), QStringLiteral("filter_page_%1").arg(i + 1));
         }
         // 胆码数字 covers 胆码 down to its switch.
         p->setCurrentIndex(1);
@@ -344,7 +344,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(p->Frame25()->geometry().bottom() < p->cmdMore()->mapTo(p->page(1), QPoint(0, 0)).y());
         QVERIFY(p->Frame25()->height() > p->cmdMore()->height());
-        w.grab().save(QDir::temp().filePath(QStringLiteral("filter_page_2_more.png")));
+        testenv::saveScreenshot(w.grab(), QStringLiteral("filter_page_2_more"));
     }
 };
 

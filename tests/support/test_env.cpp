@@ -66,4 +66,15 @@ void createDatabase()
     DrawDatabase::ensureCreated(DrawDatabase::defaultPath());
 }
 
+void saveScreenshot(const QImage& picture, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
+        picture.save(QDir::temp().filePath(name + QStringLiteral(".png")));
+}
+
+void saveScreenshot(const QPixmap& picture, const QString& name)
+{
+    saveScreenshot(picture.toImage(), name);
+}
+
 } // namespace testenv
