@@ -10,6 +10,7 @@
 #include "store/core/draw_text_file.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "tables/gui/frm_and_grid_find.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -40,12 +41,8 @@ void storeHistoryTail(int count)
 void storeNumbers(const QStringList& numbers)
 {
     testenv::createDatabase();
-    Draws draws;
-    int issue = 2024001;
-    for (const QString& n : numbers)
-        draws.push_back(Draw{issue++, n, {}, {}, {}});
     DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, draws));
+    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers)));
 }
 
 // Runs `drive` on the find dialog once the toolbar's find button has opened it.

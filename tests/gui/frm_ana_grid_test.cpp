@@ -32,11 +32,7 @@ void storeDraws(const QStringList& numbers, int firstIssue = 2024001)
 {
     testenv::createDatabase();
     DrawDatabase db;
-    Draws draws;
-    int issue = firstIssue;
-    for (const QString& n : numbers)
-        draws.push_back(testenv::draw(issue++, n.toLatin1().constData()));
-    QVERIFY(db.insertDraws(gTableName, draws));
+    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers, firstIssue)));
 }
 
 QStringList numbers(int count)

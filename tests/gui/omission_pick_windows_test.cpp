@@ -12,6 +12,7 @@
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -34,12 +35,8 @@ constexpr QRgb kGe = qRgb(210, 210, 255);
 void storeDraws(const QStringList& numbers)
 {
     testenv::createDatabase();
-    Draws list;
-    int issue = 2024001;
-    for (const QString& n : numbers)
-        list.push_back(Draw{issue++, n, {}, {}, {}});
     DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, list).has_value());
+    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers)).has_value());
 }
 
 // Twelve draws; the box digit 3 comes in draws 2, 3 and 9 (0-based).

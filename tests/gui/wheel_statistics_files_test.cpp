@@ -8,6 +8,7 @@
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_actions.h"
 #include "selection/gui/wheel_statistics.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -17,15 +18,6 @@
 #include <QTest>
 
 namespace {
-
-Draws draws(const QStringList& numbers)
-{
-    Draws out;
-    int issue = 2024001;
-    for (const QString& n : numbers)
-        out.push_back({issue++, n, {}, {}, {}});
-    return out;
-}
 
 void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
@@ -51,7 +43,7 @@ private slots:
     void digitSetBoxesAndLastNumber()
     {
         frmWheel w;
-        w.setHeldDraws(draws({QStringLiteral("123"), QStringLiteral("358")}));
+        w.setHeldDraws(testenv::drawsOf({QStringLiteral("123"), QStringLiteral("358")}));
         CalcHotNo(w);
         CalcLinNo(w);
         CalcFuNo(w);
@@ -65,7 +57,7 @@ private slots:
         QCOMPARE(w.txtHot[1]->text(), QStringLiteral("3"));
 
         // One draw: 复隔中 and the label stay, but FuNo(0) follows the draw.
-        w.setHeldDraws(draws({QStringLiteral("246")}));
+        w.setHeldDraws(testenv::drawsOf({QStringLiteral("246")}));
         CalcHotNo(w);
         CalcLinNo(w);
         CalcFuNo(w);

@@ -16,6 +16,15 @@ Draw draw(int issue, const char* number, const char* machine, const char* ballSe
     return Draw{issue, text(number), text(machine), text(ballSet), text(trial)};
 }
 
+Draws drawsOf(const QStringList& numbers, int firstIssue)
+{
+    Draws d;
+    d.reserve(std::size_t(numbers.size()));
+    for (const QString& n : numbers)
+        d.push_back(Draw{firstIssue++, n, {}, {}, {}});
+    return d;
+}
+
 QList<QStringList> dataRows(const QString& name)
 {
     QList<QStringList> rows;

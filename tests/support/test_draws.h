@@ -12,6 +12,9 @@ namespace testenv {
 Draw draw(int issue, const char* number, const char* machine = nullptr, const char* ballSet = nullptr,
           const char* trial = nullptr);
 
+// Draws of consecutive issues from `firstIssue` on, one for each number text.
+Draws drawsOf(const QStringList& numbers, int firstIssue = 2024001);
+
 // The fields of each line of a blank-separated file in tests/data, passing
 // over lines that start with "#". Empty when the file cannot be read.
 QList<QStringList> dataRows(const QString& name);

@@ -4,6 +4,7 @@
 #include "tables/core/summary_table.h"
 
 #include "app/core/runtime.h"
+#include "test_draws.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -19,9 +20,7 @@ namespace {
 AnalysisInput inputOf(const QStringList& numbers, int firstIssue = 2024001)
 {
     AnalysisInput in;
-    int issue = firstIssue;
-    for (const QString& n : numbers)
-        in.draws.push_back(Draw{issue++, n, {}, {}, {}});
+    in.draws = testenv::drawsOf(numbers, firstIssue);
     if (!in.draws.empty()) {
         in.startIssue = in.draws.front().issue;
         in.endIssue = in.draws.back().issue;
@@ -271,7 +270,8 @@ TEST(AnalysisEngine, NationalHistoryColumnsAgreeWithDirectCounts)
     const AnalysisTable avg = reg.run(1, in).table;
     for (int r = 1; r <= n; r += 997) {
         const int v = avg.text(r, 12).toInt();
-        EXPECT_EQ(avg.text(r, 14), QString::number(averages[v]) + '(' + rt::formatRatioPercent(averages[v], n, 2) + ')');
+        EXPECT_EQ(avg.text(r, 14),
+                  QString::number(averages[v]) + '(' + rt::formatRatioPercent(averages[v], n, 2) + ')');
     }
 
     const AnalysisTable oe = reg.run(2, in).table;

@@ -1,6 +1,7 @@
 // Analysis types 4 to 29 and the digit statistics sheets as the window shows
 // them: exact cells, colours and occurrence counts on small fixtures.
 #include "tables/core/analysis_engine.h"
+#include "test_draws.h"
 
 #include <QStringList>
 
@@ -13,11 +14,9 @@ namespace {
 AnalysisInput inputOf(const QStringList& numbers, int firstIssue = 2024001)
 {
     AnalysisInput in;
-    int issue = firstIssue;
-    for (const QString& n : numbers)
-        in.draws.push_back(Draw{issue++, n, {}, {}, {}});
+    in.draws = testenv::drawsOf(numbers, firstIssue);
     in.startIssue = firstIssue;
-    in.endIssue = issue - 1;
+    in.endIssue = firstIssue + int(numbers.size()) - 1;
     in.intervalText = QStringLiteral("3");
     in.hotText = QStringLiteral("7");
     return in;

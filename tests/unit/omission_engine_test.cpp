@@ -15,13 +15,7 @@ using namespace omission;
 
 namespace {
 
-Draws drawsOf(const QStringList& numbers, int firstIssue = 2024001)
-{
-    Draws d;
-    for (const QString& n : numbers)
-        d.push_back(Draw{firstIssue + int(d.size()), n, {}, {}, {}});
-    return d;
-}
+using testenv::drawsOf;
 
 // n draws of "123"; the positions (from 1) listed in hits get "555".
 Draws pattern(int n, const std::vector<int>& hits)

@@ -255,13 +255,7 @@ TEST(StructureClasses, DigitGroupHits)
 
 namespace {
 
-Draws drawsOf(const QStringList& numbers, int firstIssue = 2024001)
-{
-    Draws d;
-    for (const QString& n : numbers)
-        d.push_back(Draw{firstIssue++, n, {}, {}, {}});
-    return d;
-}
+using testenv::drawsOf;
 
 // The latest `count` draws of the table (all when count is 0).
 ListRequest requestOf(const Draws& d, int count = 0, int typeIndex = 0)
