@@ -1,0 +1,51 @@
+#include "layout_checks.h"
+
+#include "app/gui/flex_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace testlayout {
+
+bool areaScrolls(const QMdiArea* area)
+{
+    const auto scrolls = [](const QScrollBar* bar) { return bar->isVisible() && bar->maximum() > 0; };
+    return scrolls(area->horizontalScrollBar()) || scrolls(area->verticalScrollBar());
+}
+
+bool reachable(QWidget* w)
+{
+    // Innermost scroll area first, so each outer one scrolls to the moved child.
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (area->widget() && area->widget()->isAncestorOf(w))
+                area->ensureWidgetVisible(w, 0, 0);
+        }
+    }
+    QApplication::processEvents();
+    if (!w->isVisible() || w->rect().isEmpty())
+        return false;
+    return (QRegion(w->rect()) - w->visibleRegion()).isEmpty();
+}
+
+QStringList unreachable(const QList<QWidget*>& ws)
+{
+    QStringList names;
+    for (QWidget* w : ws) {
+        if (!reachable(w))
+            names << w->objectName();
+    }
+    return names;
+}
+
+bool columnInView(const FlexGrid* g, int col)
+{
+    const int x = g->columnViewportPosition(col);
+    return x >= 0 && x + g->columnWidth(col) <= g->viewport()->width();
+}
+
+} // namespace testlayout
