@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,8 +14,16 @@ namespace testlayout {
 
 bool areaScrolls(const QMdiArea* area)
 {
-    const auto scrolls = [](const QScrollBar* bar) { return bar->isVisible() && bar->maximum() > 0; };
-    return scrolls(area->horizontalScrollBar()) || scrolls(area->verticalScrollBar());
+    // The area may show a bar whose range it has not updated yet, or have
+    // scrolled a window partly out of view: either way the user must scroll.
+    if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+        return true;
+    const QRect view = area->viewport()->rect();
+    for (const QMdiSubWindow* sub : area->subWindowList()) {
+        if (sub->isVisible() && !view.contains(sub->geometry()))
+            return true;
+    }
+    return false;
 }
 
 bool reachable(QWidget* w)
