@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -70,6 +72,33 @@ public:
 private:
     Progress& m_inner;
     QElapsedTimer m_clock;
+};
+
+// A tab's column of option buttons. It scrolls when the tab is lower than the
+// column, and is always as wide as the buttons plus the scroll bar, so a bar
+// that appears never cuts their captions.
+class OptionColumn : public QScrollArea
+{
+public:
+    OptionColumn(QWidget* content, const QString& name, QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(name);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        // The tab's own face shows through, as it does behind a plain page.
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override { return {columnWidth(), widget()->sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {columnWidth(), QScrollArea::minimumSizeHint().height()}; }
+
+private:
+    int columnWidth() const
+    {
+        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
 };
 
 } // namespace
@@ -190,13 +219,16 @@ void frmAnaGrid::buildControls()
         } else {
             pageLayouts[page]->addWidget(b);
         }
+        // The first tab's buttons share its height evenly, one slot each;
+        // the second tab's stand one below the other from the top.
+        if (page == 0)
+            pageLayouts[page]->addStretch(1);
     }
     cboInterval->installEventFilter(this);
     installDigitKeyFilter(cboInterval, digitkeys::Enter::Passes);
-    pageLayouts[0]->addStretch(1);
     pageLayouts[1]->addStretch(1);
-    SSTab1->addTab(pages[0], QStringLiteral("常规分析"));
-    SSTab1->addTab(pages[1], QStringLiteral("高级分析"));
+    SSTab1->addTab(new OptionColumn(pages[0], QStringLiteral("SSTab1_scroll_0"), SSTab1), QStringLiteral("常规分析"));
+    SSTab1->addTab(new OptionColumn(pages[1], QStringLiteral("SSTab1_scroll_1"), SSTab1), QStringLiteral("高级分析"));
     left->addWidget(SSTab1, 1);
     body->addLayout(left);
 
