@@ -271,9 +271,9 @@ void frmAnaGrid::fillRangeLists()
     if (issues.isEmpty())
         return;
     txtStart->setCurrentIndex(0);
-    // Compared as texts, as the system compares them.
-    if (issues.first() <= QStringLiteral("2002001"))
-        txtStart->setEditText(QStringLiteral("2002001"));
+    const QString start = issuerange::openingStart(issues.first());
+    if (start != issues.first())
+        txtStart->setEditText(start);
     txtEnd->setCurrentIndex(int(issues.size()) - 1);
 }
 

@@ -99,6 +99,17 @@ private slots:
         QCOMPARE(w.txtStart->currentText(), QStringLiteral("2003010"));
     }
 
+    void aPlayOfFiveDigitIssuesOpensWhole()
+    {
+        storeDraws(numbers(4), 15001);
+        frmAnaGrid w;
+        QVERIFY(MessageBox::shown().empty());
+        QCOMPARE(w.txtStart->currentText(), QStringLiteral("15001"));
+        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("15004"));
+        QCOMPARE(w.MSFG1->rows(), 5);
+        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("15001"));
+    }
+
     void anEmptyPlayShowsTheHeaderOnly()
     {
         testenv::createDatabase();
