@@ -10,7 +10,6 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
-#include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
 #include "store/core/issue_range.h"
@@ -126,9 +125,6 @@ frmAnaGrid::frmAnaGrid(QWidget* parent) : QWidget(parent), m_db(std::make_unique
     Option1[kSummary]->setChecked(true);
     Option1_Click(kSummary);
     MSFG1->setRedraw(true);
-
-    if (print::installedDevices().empty())
-        toolButton(QStringLiteral("print"))->setEnabled(false);
     SSTab1->setCurrentIndex(0);
 }
 
@@ -255,7 +251,6 @@ void frmAnaGrid::loadPlayDraws()
         m_playDraws.clear();
         MessageBox::show(this, QStringLiteral("错误信息"), m_db->lastError(), MessageBox::Icon::Exclamation);
     }
-    m_arrays = ana::LoadDrawArrays(m_playDraws, positionCount());
 }
 
 void frmAnaGrid::fillRangeLists()
@@ -326,7 +321,6 @@ bool frmAnaGrid::runBuilder(int index, Progress& progress)
         return false;
     }
     m_rangeDraws = std::move(*range);
-    m_arrays = ana::LoadDrawArrays(m_rangeDraws, positionCount());
     if (ana::usableDraws(m_rangeDraws, positionCount()).empty()) {
         MessageBox::notice(this, QStringLiteral("没有找到对应数据"));
         return false;

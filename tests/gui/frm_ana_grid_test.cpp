@@ -299,6 +299,8 @@ private slots:
     {
         storeDraws({"123", "456"});
         frmAnaGrid w;
+        // The print to PDF is always there, so printing is never greyed.
+        QVERIFY(w.toolButton(QStringLiteral("print"))->isEnabled());
         gPrintChart = true;
         w.Toolbar1_ButtonClick(QStringLiteral("print"));
         QCOMPARE(gPopupGrid.data(), w.MSFG1);
