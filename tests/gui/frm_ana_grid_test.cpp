@@ -7,11 +7,11 @@
 #include "app/gui/window_registry.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "layout_checks.h"
 #include "store/core/draw_database.h"
 #include "tables/core/analysis_table.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "test_draws.h"
-#include "layout_checks.h"
 #include "test_env.h"
 
 #include <QAction>
