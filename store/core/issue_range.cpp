@@ -48,6 +48,15 @@ RangeCheck checkRange(const QString& startText, const QString& endText, std::opt
     return r;
 }
 
+QString openingStart(const QString& firstIssue)
+{
+    static const QString earliest = QStringLiteral("2002001");
+    // Other numberings (15001, 15002, ...) say nothing by that comparison.
+    if (firstIssue.size() == earliest.size() && firstIssue <= earliest)
+        return earliest;
+    return firstIssue;
+}
+
 QString rangeMessage(RangeFault fault)
 {
     switch (fault) {

@@ -41,6 +41,11 @@ std::optional<int> issueValue(const QString& text);
 RangeCheck checkRange(const QString& startText, const QString& endText, std::optional<IssueSpan> drawSet,
                       std::optional<IssueSpan> play);
 
+// The start issue the analysis tables open on, as text, for a play whose
+// first issue is firstIssue: a play of seven-digit issues starts no earlier
+// than 2002001 (compared as texts); a play of other issues on its first.
+QString openingStart(const QString& firstIssue);
+
 // The notice for a fault (empty for None).
 QString rangeMessage(RangeFault fault);
 

@@ -1,7 +1,6 @@
 #include "tables/core/analysis_engine.h"
 
 #include "app/core/runtime.h"
-#include "app/core/shared_routines.h"
 #include "tables/core/analysis_registry.h"
 
 #include <algorithm>
@@ -72,32 +71,6 @@ std::array<std::int16_t, 4> digitArray(const QString& number, int noNum)
             d[std::size_t(j)] = std::int16_t(c.unicode() - '0');
     }
     return d;
-}
-
-QString boxNumber(const QString& number, int noNum)
-{
-    const int n = std::clamp(noNum, 0, 3);
-    std::array<std::int16_t, 4> d = digitArray(number, n);
-    SortNo(std::span(d.data(), std::size_t(n) + 1));
-    QString out;
-    out.reserve(n);
-    for (int j = 0; j < n; ++j)
-        out += QChar(u'0' + d[std::size_t(j)]);
-    return out;
-}
-
-DrawArrays LoadDrawArrays(const Draws& draws, int noNum)
-{
-    DrawArrays a;
-    a.DrawNumbers.reserve(draws.size() + 1);
-    a.DrawBoxNumbers.reserve(draws.size() + 1);
-    for (const Draw& dr : draws) {
-        a.DrawNumbers.push_back(dr.number);
-        a.DrawBoxNumbers.push_back(boxNumber(dr.number, noNum));
-    }
-    a.DrawNumbers.emplace_back();
-    a.DrawBoxNumbers.emplace_back();
-    return a;
 }
 
 AnalysisResult ShowAnalysis(const RowAnalysis& type, const AnalysisInput& in)

@@ -140,21 +140,11 @@ AnalysisBuilder rowBuilder(RowAnalysis type);
 // The base header every per-draw type starts from.
 inline const QString kBaseHeader = QStringLiteral("<  期 数  |^奖号");
 
-// ---- Draw arrays ----
+// ---- Digits of a draw ----
 
 // Digit array of a drawn number: element j = character j as a number (0 for
 // a non-digit), noNum elements and a spare 0.
 std::array<std::int16_t, 4> digitArray(const QString& number, int noNum);
-
-// The box form of a drawn number: its digits sorted ascending and joined (513 -> 135).
-QString boxNumber(const QString& number, int noNum);
-
-struct DrawArrays
-{
-    std::vector<QString> DrawNumbers;    // element i = NoNo of draw i; one empty element at the end
-    std::vector<QString> DrawBoxNumbers; // the box form of the same draw
-};
-DrawArrays LoadDrawArrays(const Draws& draws, int noNum);
 
 // The draws whose number is exactly noNum digits; the registry runs every
 // builder on these alone, and a range without any is a range without draws.

@@ -10,7 +10,6 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
-#include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
 #include "store/core/issue_range.h"
@@ -31,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -72,6 +73,33 @@ private:
     QElapsedTimer m_clock;
 };
 
+// A tab's column of option buttons. It scrolls when the tab is lower than the
+// column, and is always as wide as the buttons plus the scroll bar, so a bar
+// that appears never cuts their captions.
+class OptionColumn : public QScrollArea
+{
+public:
+    OptionColumn(QWidget* content, const QString& name, QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(name);
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(content);
+        // The tab's own face shows through, as it does behind a plain page.
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override { return {columnWidth(), widget()->sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {columnWidth(), QScrollArea::minimumSizeHint().height()}; }
+
+private:
+    int columnWidth() const
+    {
+        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
+
 } // namespace
 
 frmAnaGrid::frmAnaGrid(QWidget* parent) : QWidget(parent), m_db(std::make_unique<DrawDatabase>())
@@ -97,9 +125,6 @@ frmAnaGrid::frmAnaGrid(QWidget* parent) : QWidget(parent), m_db(std::make_unique
     Option1[kSummary]->setChecked(true);
     Option1_Click(kSummary);
     MSFG1->setRedraw(true);
-
-    if (print::installedDevices().empty())
-        toolButton(QStringLiteral("print"))->setEnabled(false);
     SSTab1->setCurrentIndex(0);
 }
 
@@ -190,13 +215,16 @@ void frmAnaGrid::buildControls()
         } else {
             pageLayouts[page]->addWidget(b);
         }
+        // The first tab's buttons share its height evenly, one slot each;
+        // the second tab's stand one below the other from the top.
+        if (page == 0)
+            pageLayouts[page]->addStretch(1);
     }
     cboInterval->installEventFilter(this);
     installDigitKeyFilter(cboInterval, digitkeys::Enter::Passes);
-    pageLayouts[0]->addStretch(1);
     pageLayouts[1]->addStretch(1);
-    SSTab1->addTab(pages[0], QStringLiteral("常规分析"));
-    SSTab1->addTab(pages[1], QStringLiteral("高级分析"));
+    SSTab1->addTab(new OptionColumn(pages[0], QStringLiteral("SSTab1_scroll_0"), SSTab1), QStringLiteral("常规分析"));
+    SSTab1->addTab(new OptionColumn(pages[1], QStringLiteral("SSTab1_scroll_1"), SSTab1), QStringLiteral("高级分析"));
     left->addWidget(SSTab1, 1);
     body->addLayout(left);
 
@@ -223,7 +251,6 @@ void frmAnaGrid::loadPlayDraws()
         m_playDraws.clear();
         MessageBox::show(this, QStringLiteral("错误信息"), m_db->lastError(), MessageBox::Icon::Exclamation);
     }
-    m_arrays = ana::LoadDrawArrays(m_playDraws, positionCount());
 }
 
 void frmAnaGrid::fillRangeLists()
@@ -239,9 +266,9 @@ void frmAnaGrid::fillRangeLists()
     if (issues.isEmpty())
         return;
     txtStart->setCurrentIndex(0);
-    // Compared as texts, as the system compares them.
-    if (issues.first() <= QStringLiteral("2002001"))
-        txtStart->setEditText(QStringLiteral("2002001"));
+    const QString start = issuerange::openingStart(issues.first());
+    if (start != issues.first())
+        txtStart->setEditText(start);
     txtEnd->setCurrentIndex(int(issues.size()) - 1);
 }
 
@@ -294,7 +321,6 @@ bool frmAnaGrid::runBuilder(int index, Progress& progress)
         return false;
     }
     m_rangeDraws = std::move(*range);
-    m_arrays = ana::LoadDrawArrays(m_rangeDraws, positionCount());
     if (ana::usableDraws(m_rangeDraws, positionCount()).empty()) {
         MessageBox::notice(this, QStringLiteral("没有找到对应数据"));
         return false;

@@ -43,8 +43,6 @@ public:
     // The analysed range; 0 until the first check.
     int StartIssue = 0;
     int EndIssue = 0;
-    const std::vector<QString>& DrawNumbers() const { return m_arrays.DrawNumbers; }
-    const std::vector<QString>& DrawBoxNumbers() const { return m_arrays.DrawBoxNumbers; }
 
     // Nonzero when a bad range was reported (the caller stops); 0 when
     // StartIssue and EndIssue are set. A blank box takes the play's first or
@@ -76,7 +74,6 @@ private:
     std::unique_ptr<DrawDatabase> m_db;
     Draws m_playDraws;  // the whole draw table at load or refresh
     Draws m_rangeDraws; // the records of the last range query
-    ana::DrawArrays m_arrays;
     QButtonGroup* m_group = nullptr;
     int m_building = -1; // the option whose table is being built
 };

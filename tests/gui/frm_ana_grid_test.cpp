@@ -7,6 +7,7 @@
 #include "app/gui/window_registry.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "layout_checks.h"
 #include "store/core/draw_database.h"
 #include "tables/core/analysis_table.h"
 #include "tables/gui/frm_ana_grid.h"
@@ -96,6 +97,17 @@ private slots:
         storeDraws({"123", "456"}, 2003010);
         frmAnaGrid w;
         QCOMPARE(w.txtStart->currentText(), QStringLiteral("2003010"));
+    }
+
+    void aPlayOfFiveDigitIssuesOpensWhole()
+    {
+        storeDraws(numbers(4), 15001);
+        frmAnaGrid w;
+        QVERIFY(MessageBox::shown().empty());
+        QCOMPARE(w.txtStart->currentText(), QStringLiteral("15001"));
+        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("15004"));
+        QCOMPARE(w.MSFG1->rows(), 5);
+        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("15001"));
     }
 
     void anEmptyPlayShowsTheHeaderOnly()
@@ -287,6 +299,8 @@ private slots:
     {
         storeDraws({"123", "456"});
         frmAnaGrid w;
+        // The print to PDF is always there, so printing is never greyed.
+        QVERIFY(w.toolButton(QStringLiteral("print"))->isEnabled());
         gPrintChart = true;
         w.Toolbar1_ButtonClick(QStringLiteral("print"));
         QCOMPARE(gPopupGrid.data(), w.MSFG1);
@@ -329,6 +343,48 @@ private slots:
         QVERIFY(m.mdiArea()->activeSubWindow()->isMaximized());
         w->Toolbar1_ButtonClick(QStringLiteral("close"));
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
+    }
+
+    void fitsTheMainWindowAndEveryControlCanBeReached_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("opening size") << QSize(800, 600);
+        QTest::newRow("laptop") << QSize(1280, 800);
+        QTest::newRow("large screen") << QSize(1920, 1080);
+    }
+
+    void fitsTheMainWindowAndEveryControlCanBeReached()
+    {
+        QFETCH(QSize, size);
+        storeDraws(numbers(60));
+        registerAllWindows();
+        frmMain m;
+        m.resize(size);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        m.runCommand(QStringLiteral("m_anagrid"));
+        auto* w = WindowRegistry::instance().findAs<frmAnaGrid>(QStringLiteral("frmAnaGrid"));
+        QVERIFY(w);
+        QApplication::processEvents();
+        QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
+        const QString name = QStringLiteral("frmAnaGrid_%1x%2").arg(size.width()).arg(size.height());
+        testenv::saveScreenshot(m.grab(), name);
+
+        // Each tab's box and option buttons, with that tab showing; the
+        // picture shows the column scrolled to its last button.
+        const QList<QWidget*> shared = {w->txtStart, w->txtEnd, w->MSFG1};
+        for (int tab = 0; tab < 2; ++tab) {
+            w->SSTab1->setCurrentIndex(tab);
+            QList<QWidget*> controls = shared;
+            controls << (tab == 0 ? w->cboInterval : w->cboHot);
+            for (int i = 0; i < frmAnaGrid::kOptions; ++i)
+                if ((i < 19) == (tab == 0))
+                    controls << w->Option1[std::size_t(i)];
+            const QStringList missed = testlayout::unreachable(controls);
+            QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
+            QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
+            testenv::saveScreenshot(m.grab(), name + QStringLiteral("_tab%1").arg(tab));
+        }
     }
 };
 

@@ -12,6 +12,23 @@
 
 namespace testlayout {
 
+namespace {
+
+// What of w shows, its children's shown parts included: visibleRegion()
+// leaves out opaque children, such as the viewport of a grid.
+QRegion shownRegion(const QWidget* w)
+{
+    QRegion r = w->visibleRegion();
+    for (const QObject* o : w->children()) {
+        const auto* c = qobject_cast<const QWidget*>(o);
+        if (c && c->isVisible() && !c->isWindow())
+            r += shownRegion(c).translated(c->pos());
+    }
+    return r;
+}
+
+} // namespace
+
 bool areaScrolls(const QMdiArea* area)
 {
     // The area may show a bar whose range it has not updated yet, or have
@@ -38,7 +55,7 @@ bool reachable(QWidget* w)
     QApplication::processEvents();
     if (!w->isVisible() || w->rect().isEmpty())
         return false;
-    return (QRegion(w->rect()) - w->visibleRegion()).isEmpty();
+    return (QRegion(w->rect()) - shownRegion(w)).isEmpty();
 }
 
 QStringList unreachable(const QList<QWidget*>& ws)
