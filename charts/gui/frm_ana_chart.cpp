@@ -6,7 +6,6 @@
 #include "app/gui/frm_preview.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
-#include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "charts/gui/chart_renderer.h"
 #include "store/core/draw_database.h"
@@ -190,9 +189,6 @@ void frmAnaChart::load()
 
     cboInterval->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     cboInterval->setCurrentIndex(1);
-
-    if (print::installedDevices().empty())
-        toolButton(QStringLiteral("print"))->setEnabled(false);
 
     Option1[0]->setChecked(true);
     Option1_Click(0);
