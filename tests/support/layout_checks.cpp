@@ -11,9 +11,26 @@
 
 namespace testlayout {
 
+namespace {
+// What w shows of itself and through its children: a child covers its
+// parent's visible region, so a grid or a frame shows through its parts.
+QRegion shownRegion(const QWidget* w)
+{
+    QRegion r = w->visibleRegion();
+    for (const QObject* o : w->children()) {
+        const auto* c = qobject_cast<const QWidget*>(o);
+        if (c && c->isVisible() && !c->isWindow())
+            r += shownRegion(c).translated(c->pos());
+    }
+    return r;
+}
+} // namespace
+
 bool areaScrolls(const QMdiArea* area)
 {
-    const auto scrolls = [](const QScrollBar* bar) { return bar->isVisible() && bar->maximum() > 0; };
+    // The area sets its scroll bars once the events of a new or moved window have run.
+    QApplication::processEvents();
+    const auto scrolls = [](const QScrollBar* bar) { return bar->isVisible() && bar->maximum() > bar->minimum(); };
     return scrolls(area->horizontalScrollBar()) || scrolls(area->verticalScrollBar());
 }
 
@@ -29,7 +46,7 @@ bool reachable(QWidget* w)
     QApplication::processEvents();
     if (!w->isVisible() || w->rect().isEmpty())
         return false;
-    return (QRegion(w->rect()) - w->visibleRegion()).isEmpty();
+    return (QRegion(w->rect()) - shownRegion(w)).isEmpty();
 }
 
 QStringList unreachable(const QList<QWidget*>& ws)
