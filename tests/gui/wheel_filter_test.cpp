@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using filter::Arr;
 using testgrid::column;
 
@@ -164,6 +166,7 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("请输入排除期数"));
+        QCOMPARE(w.focusWidget(), w.cboLS);
         QCOMPARE(w.ms3->rows(), 1001);
         QCOMPARE(frmWait::current(), nullptr);
         QVERIFY(w.ms3->redraw());
@@ -189,6 +192,29 @@ private slots:
         QCOMPARE(gResultNo.mid(0, 1000), before);
         QCOMPARE(w.counts(), counts("", "1000"));
         QVERIFY(w.cmdFilter->isEnabled());
+    }
+
+    // The run tests the conditions as they stood when it started: the pages
+    // take no input while it yields, and take it again however it ends.
+    void pagesTakeNoInputWhileTheRunYields()
+    {
+        frmWheel w;
+        w.cmdSelectNo_Click();
+        tick(w, Arr::chkOdd, {0, 4});
+        for (const bool cancel : {false, true}) {
+            std::optional<bool> enabledWhileRunning;
+            QTimer::singleShot(0, &w, [&] {
+                if (frmWait* wait = frmWait::current()) {
+                    enabledWhileRunning = w.filterPages->isEnabled();
+                    if (cancel)
+                        wait->cancelButton()->click();
+                }
+            });
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+            w.cmdFilter_Click();
+            QCOMPARE(enabledWhileRunning, std::optional<bool>(false));
+            QVERIFY(w.filterPages->isEnabled());
+        }
     }
 
     void marksAfterAHandEdit()
