@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -40,6 +41,17 @@ void tick(frmWheel& w, Arr a, std::initializer_list<int> indexes, bool on = true
 QString lastText()
 {
     return MessageBox::shown().empty() ? QString() : MessageBox::shown().back().text;
+}
+
+// Whether w is an item of l or of a layout inside it.
+bool laidOut(const QLayout* l, const QWidget* w)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || (item->layout() && laidOut(item->layout(), w)))
+            return true;
+    }
+    return false;
 }
 
 betlist::Counts counts(const char* filtered, const char* result)
@@ -345,6 +357,15 @@ private slots:
         QCOMPARE(p->option(Arr::OpDX, 1)->text(), QStringLiteral("小数"));
         QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
         QCOMPARE(p->edit(Arr::txtZDefine)->text(), QStringLiteral("12357"));
+        // Every control of the arrays has its place in its frame.
+        QStringList loose;
+        for (const filter::ArraySpec& s : filter::arraySpecs())
+            for (int i = 0; i < s.size; ++i) {
+                QWidget* c = p->control(s.id, i);
+                if (!c->parentWidget()->layout() || !laidOut(c->parentWidget()->layout(), c))
+                    loose << c->objectName();
+            }
+        QCOMPARE(loose.join(u' '), QString());
 
         // 胆码数字 over 胆码, switched by cmdMore.
         QVERIFY(p->Frame25()->isHidden());
