@@ -97,10 +97,14 @@ QWidget* WindowRegistry::openChild(const QString& name)
         m_area->addSubWindow(sub);
         e.sub = sub;
         m_open[name] = e;
-        if (maximised)
+        if (maximised) {
             sub->showMaximized();
-        else
+        } else {
+            // In its normal size a window never makes the area scroll; what
+            // does not fit then scrolls inside it.
+            sub->resize(sub->sizeHint().boundedTo(m_area->viewport()->size()));
             sub->show();
+        }
         m_area->setActiveSubWindow(sub);
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose);

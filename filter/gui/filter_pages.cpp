@@ -81,24 +81,6 @@ int patternButtonOf(Arr a, int index)
     return -1;
 }
 
-// Captions of the controls that no condition row places yet.
-struct Leftover
-{
-    const char* name;
-    const char* caption;
-};
-constexpr Leftover kLeftovers[] = {
-    {"txtHot_0", "热号"},        {"txtHot_1", "温号"},        {"txtHot_2", "冷号"},
-    {"txtHot_3", "热温冷组合"},  {"txtHot_4", "单选热温冷"},  {"txtLin_0", "邻号"},
-    {"txtLin_1", "孤号"},        {"txtLin_2", "传号"},        {"txtLin_3", "邻孤传组合"},
-    {"txtLin_4", "单选邻孤传"},  {"txtFu_0", "复号"},         {"txtFu_1", "隔号"},
-    {"txtFu_2", "中号"},         {"txtFu_3", "复隔中组合"},   {"txtFu_4", "单选复隔中"},
-    {"txtDZ_0", "大中小组合"},   {"txtDZ_1", "单选大中小"},   {"txt012_0", "组选012"},
-    {"txt012_1", "单选012"},     {"cboBJ_0", "百位与十位比较"}, {"cboBJ_1", "百位与个位比较"},
-    {"cboBJ_2", "十位与个位比较"}, {"txtJJ_0", "交集保留"},   {"txtJJ_1", "交集滤除"},
-    {"chkLS_0", "历史奖号"},
-};
-
 bool isLocked(Arr a, int index)
 {
     return patternButtonOf(a, index) >= 0;
@@ -160,7 +142,6 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
     buildControls();
     placeRows();
     placeExtras();
-    placeLeftovers();
     // Frames fill from the top; the switch of 胆码 stays at its bottom.
     for (QGroupBox* f : findChildren<QGroupBox*>())
         if (auto* lines = qobject_cast<QVBoxLayout*>(f->layout()))
@@ -262,7 +243,6 @@ void FilterPages::placeRows()
             if (w->parentWidget() != frame)
                 w->setParent(frame);
             line->addWidget(w);
-            m_placed.push_back(w);
         };
         QCheckBox* enable = check(c->checks, c->enable);
         enable->setText(QString::fromUtf8(c->caption));
@@ -312,7 +292,6 @@ void FilterPages::placeRows()
                 if (box->parentWidget() != frame)
                     box->setParent(frame);
                 patterns->addWidget(box, k / 4, k % 4);
-                m_placed.push_back(box);
             } else {
                 place(box);
             }
@@ -348,8 +327,6 @@ void FilterPages::placeExtras()
     tolerance->addWidget(combo(Arr::txtMaxError));
     tolerance->addStretch(1);
     m_pages[0]->pageGrid()->addLayout(tolerance, 2, 0, 1, 2);
-    for (Arr a : {Arr::chkError, Arr::txtMinError, Arr::txtMaxError})
-        m_placed.push_back(control(a));
 
     // The occurrence bounds and the two options of 历史开奖.
     {
@@ -372,52 +349,12 @@ void FilterPages::placeExtras()
         }
         options->addStretch(1);
         lines->addLayout(options);
-        for (Arr a : {Arr::cboLSMin, Arr::cboLSMax})
-            m_placed.push_back(control(a));
-        for (int i = 0; i < 2; ++i)
-            m_placed.push_back(control(Arr::opLS, i));
     }
     for (int i = 0; i < 3; ++i)
         combo(Arr::cboBJ, i)->setMinimumContentsLength(3);
     for (int i = 0; i < 10; ++i)
         check(Arr::chkDefine, i)->setToolTip(QStringLiteral("自定义公式"));
-}
 
-void FilterPages::placeLeftovers()
-{
-    // Controls of groups whose rows are not in the table: the boxes the
-    // selection window fills get a plain line with their caption, the rest
-    // stay hidden.
-    for (const filter::ArraySpec& s : filter::arraySpecs()) {
-        for (int i = 0; i < s.size; ++i) {
-            QWidget* w = control(s.id, i);
-            if (std::count(m_placed.begin(), m_placed.end(), w))
-                continue;
-            auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
-            const bool box = s.kind == ControlKind::Check || s.kind == ControlKind::Option;
-            const char* caption = nullptr;
-            for (const Leftover& l : kLeftovers)
-                if (w->objectName() == QLatin1String(l.name))
-                    caption = l.caption;
-            if (!frame || !caption) {
-                w->hide();
-                continue;
-            }
-            auto* line = new QHBoxLayout;
-            if (box) {
-                static_cast<QAbstractButton*>(w)->setText(QString::fromUtf8(caption));
-                line->addWidget(w);
-            } else {
-                line->addWidget(new QLabel(caption ? QString::fromUtf8(caption) : QString(), frame));
-                line->addWidget(w, 1);
-                if (const int k = patternButtonOf(s.id, i); k >= 0)
-                    line->addWidget(m_cmdSel[std::size_t(k)]);
-                if (s.id == Arr::txtJJ)
-                    line->addWidget(m_cmdOpen[std::size_t(i)]);
-            }
-            qobject_cast<QVBoxLayout*>(frame->layout())->addLayout(line);
-        }
-    }
     // The switch of 胆码数字 at the bottom right of 胆码.
     auto* more = new QHBoxLayout;
     more->addStretch(1);

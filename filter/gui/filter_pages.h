@@ -64,7 +64,6 @@ private:
     void buildControls();
     void placeRows();
     void placeExtras();
-    void placeLeftovers();
     void chkError_Click();
     void placeFrame25();
 
@@ -76,5 +75,4 @@ private:
     XpCmdButton* m_cmdMore = nullptr;
     QGroupBox* m_frame17 = nullptr;
     QGroupBox* m_frame25 = nullptr;
-    std::vector<QWidget*> m_placed;
 };

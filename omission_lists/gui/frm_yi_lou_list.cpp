@@ -18,32 +18,39 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
-
-#include <cmath>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kName = QStringLiteral("frmYiLouList");
 
-// Twips at 96 dpi.
-constexpr int px(int twips)
-{
-    return int(std::lround(twips / 15.0));
-}
-
-// Designed places (twips).
-constexpr int kFrameHeight = 1065;
-constexpr int kTabWidth = 1845;
-constexpr int kOptionTop = 90; // first option button of a tab page
-
 QString numberText(int i)
 {
     return QString::number(i);
+}
+
+// A tab page whose buttons scroll when the window is too low for them. It is
+// wide enough for its scroll bar, so they never scroll sideways.
+QScrollArea* scrollingPage(QWidget* content)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    // The tab's own face shows through, as behind a plain page.
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
 }
 
 } // namespace
@@ -52,7 +59,6 @@ frmYiLouList::frmYiLouList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("遗漏列表"));
-    resize(px(11880), px(7185));
 
     buildToolbar();
     buildFrame();
@@ -62,8 +68,22 @@ frmYiLouList::frmYiLouList(QWidget* parent) : QWidget(parent)
     MSFG1->setObjectName(QStringLiteral("MSFG1"));
     MSFG1->setFixedRows(1);
     MSFG1->setFixedCols(0);
-    MSFG1->setGeometry(px(1890), px(660), px(9720), px(6450));
     SetUpOmissionGrid(*MSFG1);
+
+    // The toolbar across the top; below it the choices in a column on the
+    // left and the grid taking the rest.
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(Toolbar1);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(3, 3, 3, 3);
+    auto* choices = new QVBoxLayout;
+    choices->addWidget(Frame1);
+    choices->addWidget(SSTab1, 1);
+    body->addLayout(choices);
+    body->addWidget(MSFG1, 1);
+    root->addLayout(body, 1);
     connect(MSFG1, &FlexGrid::rightPressed, this, [this](const QPoint& pos) { ShowGridPopup(MSFG1, pos, false); });
 
     // Form Load: the active play's draws are read once, for the window's life.
@@ -83,7 +103,6 @@ void frmYiLouList::buildToolbar()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setGeometry(0, 0, px(11880), px(540));
     struct Button
     {
         const char* key;
@@ -116,17 +135,18 @@ void frmYiLouList::buildFrame()
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(px(45), px(555), px(1755), px(kFrameHeight));
+    auto* grid = new QGridLayout(Frame1);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(2);
 
     Label1_0 = new QLabel(QStringLiteral("期数"), Frame1);
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
-    Label1_0->setGeometry(6, 8, 30, 22);
+    grid->addWidget(Label1_0, 0, 0);
 
     cboLS = new QComboBox(Frame1);
     cboLS->setObjectName(QStringLiteral("cboLS"));
     cboLS->setEditable(true);
     cboLS->setInsertPolicy(QComboBox::NoInsert);
-    cboLS->setGeometry(38, 6, px(1755) - 44, 24);
     cboLS->addItem(QStringLiteral("全部"));
     for (int p = 10; p <= 100; p += 10)
         cboLS->addItem(numberText(p));
@@ -134,13 +154,15 @@ void frmYiLouList::buildFrame()
         cboLS->addItem(numberText(p));
     cboLS->setEditText(QStringLiteral("全部"));
     installDigitKeyFilter(cboLS);
+    grid->addWidget(cboLS, 0, 1);
 
+    // Two by two below the period.
     m_typeGroup = new QButtonGroup(this);
     const char* const types[] = {"全部", "组六", "组三", "豹子"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QRadioButton(QString::fromUtf8(types[i]), Frame1);
         b->setObjectName(QStringLiteral("opType_") + numberText(i));
-        b->setGeometry(6 + (i % 2) * 56, 34 + (i / 2) * 18, 56, 18);
+        grid->addWidget(b, 1 + i / 2, i % 2);
         m_typeGroup->addButton(b, i);
         opType[std::size_t(i)] = b;
     }
@@ -151,16 +173,17 @@ void frmYiLouList::buildTabs()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(px(15), px(1620), px(kTabWidth), px(5430));
     SSTab1->setUsesScrollButtons(false);
-    // Three tabs side by side in the designed width.
+    // Three tabs side by side in the width of the buttons.
     SSTab1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     QWidget* pages[3];
-    const char* const titles[] = {"遗一", "遗二", "遗三"};
+    QVBoxLayout* columns[3];
     for (int t = 0; t < 3; ++t) {
         pages[t] = new QWidget;
         pages[t]->setObjectName(QStringLiteral("SSTab1_page_") + numberText(t));
-        SSTab1->addTab(pages[t], QString::fromUtf8(titles[t]));
+        columns[t] = new QVBoxLayout(pages[t]);
+        columns[t]->setContentsMargins(8, 6, 4, 6);
+        columns[t]->setSpacing(2);
     }
 
     // One group over the three pages: exactly one list is selected. A click
@@ -169,17 +192,24 @@ void frmYiLouList::buildTabs()
     m_listGroup->setExclusive(true);
     const omission::ListCatalogue& lists = omission::ListCatalogue::instance();
     for (int i = 0; i < omission::kListCount; ++i) {
-        QWidget* page = pages[i < 20 ? 0 : (i < 40 ? 1 : 2)];
-        auto* b = new QRadioButton(omission::listCaption(i), page);
+        const int t = i < 20 ? 0 : (i < 40 ? 1 : 2);
+        auto* b = new QRadioButton(omission::listCaption(i), pages[t]);
         b->setObjectName(QStringLiteral("Option1_") + numberText(i));
         b->setEnabled(lists.has(i));
         m_listGroup->addButton(b, i);
         Option1[std::size_t(i)] = b;
+        // The first two pages spread their twenty buttons evenly over the
+        // page's height; the third keeps its buttons at the top.
+        if (t < 2 && i % 20 != 0)
+            columns[t]->addStretch(1);
+        columns[t]->addWidget(b);
     }
     connect(m_listGroup, &QButtonGroup::idClicked, this, &frmYiLouList::Option1_Click);
 
     const char* const positions[] = {"百位", "十位", "个位"};
     const char* const defaults[] = {"大小", "奇偶", "奇偶"};
+    auto* choosers = new QGridLayout;
+    choosers->setContentsMargins(0, 10, 0, 0);
     for (int p = 0; p < 3; ++p) {
         Label3[std::size_t(p)] = new QLabel(QString::fromUtf8(positions[p]), pages[2]);
         Label3[std::size_t(p)]->setObjectName(QStringLiteral("Label3_") + numberText(p));
@@ -188,41 +218,18 @@ void frmYiLouList::buildTabs()
         c->addItems({QStringLiteral("大小"), QStringLiteral("奇偶"), QStringLiteral("质合")});
         c->setCurrentText(QString::fromUtf8(defaults[p]));
         cboYL[std::size_t(p)] = c;
+        choosers->addWidget(Label3[std::size_t(p)], p, 0);
+        choosers->addWidget(c, p, 1);
     }
-    layOut();
-}
+    columns[2]->addLayout(choosers);
+    columns[2]->addStretch(1);
 
-void frmYiLouList::layOut()
-{
-    // The first two pages spread their twenty buttons over the page's height;
-    // the third keeps its designed places.
-    const int top = px(kOptionTop);
-    const int pageHeight = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - 4;
-    const int step = std::max(int(std::lround((pageHeight - top) / 20.0)), 18);
-    const int width = px(kTabWidth) - 16;
-    for (int i = 0; i < omission::kListCount; ++i) {
-        const int slot = i < 40 ? i % 20 : i - 40;
-        const int rowStep = i < 40 ? step : 22;
-        Option1[std::size_t(i)]->setGeometry(8, top + slot * rowStep, width, std::min(rowStep, 22));
+    const char* const titles[] = {"遗一", "遗二", "遗三"};
+    for (int t = 0; t < 3; ++t) {
+        QScrollArea* scroll = scrollingPage(pages[t]);
+        scroll->setObjectName(QStringLiteral("SSTab1_scroll_") + numberText(t));
+        SSTab1->addTab(scroll, QString::fromUtf8(titles[t]));
     }
-    for (int p = 0; p < 3; ++p) {
-        const int y = top + (4 + p) * 22 + 12;
-        Label3[std::size_t(p)]->setGeometry(8, y + 2, 32, 20);
-        cboYL[std::size_t(p)]->setGeometry(42, y, 64, 22);
-    }
-}
-
-void frmYiLouList::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    // Below the designed size the layout stays as it was.
-    const int w = width(), h = height();
-    if (w < px(11500) || h < px(7200))
-        return;
-    Toolbar1->setGeometry(0, 0, w, px(540));
-    MSFG1->resize(w - SSTab1->width() - px(400), h - px(1100));
-    SSTab1->resize(SSTab1->width(), h - Frame1->height() - px(1000));
-    layOut();
 }
 
 int frmYiLouList::typeIndex() const

@@ -47,14 +47,10 @@ public:
     int selectedList() const;
     const Draws& draws() const { return m_draws; }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
     void buildToolbar();
     void buildFrame();
     void buildTabs();
-    void layOut();
     int typeIndex() const;
 
     QButtonGroup* m_typeGroup = nullptr;

@@ -48,6 +48,7 @@ frmFollow::frmFollow(QWidget* parent) : QWidget(parent)
     ms2 = new FlexGrid(this);
     ms2->setObjectName(QStringLiteral("ms2"));
     ms2->setFixedCols(0);
+    ms2->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     ms1 = new FlexGrid(this);
     ms1->setObjectName(QStringLiteral("ms1"));
     ms1->setFixedCols(0);
@@ -63,6 +64,8 @@ frmFollow::frmFollow(QWidget* parent) : QWidget(parent)
     auto* right = new QVBoxLayout;
     right->addWidget(Frame1);
     right->addWidget(Label5);
+    // A tall window gives its height to the history, not to gaps in the frame.
+    right->addStretch(1);
     lower->addLayout(right, 1);
     root->addLayout(lower, 1);
 
@@ -183,6 +186,9 @@ void frmFollow::load()
     ms1->setColWidth(0, fm.horizontalAdvance(QStringLiteral("0000000")) + 14);
     ms1->setFixedWidth(ms1->colWidth(0) + 3 * ms1->colWidth(1) + ms1->verticalScrollBar()->sizeHint().width() +
                        2 * ms1->frameWidth());
+    // Room for the ten latest draws that load brings into view.
+    ms1->setMinimumHeight(ms1->horizontalHeader()->sizeHint().height() +
+                          10 * ms1->verticalHeader()->defaultSectionSize() + 2 * ms1->frameWidth());
 
     ms2->setFormatString(straightHeader());
     ms2->setRows(4);
@@ -192,16 +198,13 @@ void frmFollow::load()
     cmdAna_Click();
 }
 
-// Every count column shows four digits, and the straight grid fits the window without scrolling.
+// Every count column shows four digits. The window opens wide enough for all
+// of them where there is room; where there is not, the grid scrolls sideways.
 void frmFollow::fitFollowColumns()
 {
     const int count = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8;
-    int total = ms2->colWidth(0);
-    for (int c = 1; c < ms2->cols(); ++c) {
+    for (int c = 1; c < ms2->cols(); ++c)
         ms2->setColWidth(c, count);
-        total += count;
-    }
-    ms2->setMinimumWidth(total + 2 * ms2->frameWidth());
 }
 
 void frmFollow::cmdAna_Click()

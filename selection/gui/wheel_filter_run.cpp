@@ -101,12 +101,13 @@ void frmWheel::cmdFilter_Click()
         selectDrawsBeforeForecast();
 
     BusyWork work(*this);
+    // The pages take no input while the run yields, so the conditions read
+    // now are what the user sees throughout.
+    work.block(filterPages);
     const int n = ms3->rows() - 1;
     WaitProgress progress(this);
     progress.start(n);
     ms3->setRedraw(false);
-    // Input is blocked while the run yields, so the conditions read now are
-    // what the user sees throughout.
     const filter::FilterState state = filterPages->state();
     for (int i = 0; i <= 10; i += 2)
         if (state.on(Arr::chkYl, i)) {
@@ -117,6 +118,7 @@ void frmWheel::cmdFilter_Click()
         if (rt::trim(cboLS->currentText()).isEmpty()) {
             progress.finish();
             ms3->setRedraw(true);
+            work.release(filterPages);
             notice(this, QStringLiteral("请输入排除期数"));
             cboLS->setFocus();
             return;

@@ -5,6 +5,7 @@
 #include "app/gui/xp_cmd_button.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "layout_checks.h"
 #include "omission_selection/core/follow_analysis.h"
 #include "omission_selection/gui/frm_follow.h"
 #include "selection/gui/digit_list_edit.h"
@@ -12,7 +13,9 @@
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -205,21 +208,47 @@ private slots:
         QCOMPARE(wheel->lblInfo[3]->text(), before);
     }
 
+    // Opened from the menu in its normal size, at the size the main window
+    // opens and on larger screens: it fits the area, so the area never
+    // scrolls, and every control can be reached and shows whole.
+    void opensInItsNormalSizeInTheMainWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
     void opensInItsNormalSizeInTheMainWindow()
     {
+        QFETCH(QSize, size);
         storeDraws(300);
         frmMain m;
-        m.resize(1280, 800);
+        m.resize(size);
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
-        m.runCommand(QStringLiteral("m_follow"));
+        m.action(QStringLiteral("m_follow"))->trigger();
         QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
         QVERIFY(sub && !sub->isMaximized());
         auto* w = qobject_cast<frmFollow*>(sub->widget());
         QVERIFY(w);
-        QVERIFY(sub->width() <= m.mdiArea()->viewport()->width());
+        QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
         QTRY_COMPARE(w->ms1->topRow(), 291); // the latest draws in view
-        testenv::saveScreenshot(m.grab(), QStringLiteral("follow_window"));
+        testenv::saveScreenshot(m.grab(), QStringLiteral("frmFollow_%1x%2").arg(size.width()).arg(size.height()));
+
+        QList<QWidget*> controls{w->ms2,    w->ms1,    w->cboLS,    w->opDX,    w->opZX,
+                                 w->Label5, w->cmdAna, w->cmdStart, w->cmdClose};
+        for (DigitListEdit* box : w->meNo)
+            controls << box;
+        for (QLabel* head : w->Frame1->findChildren<QLabel*>())
+            controls << head;
+        QCOMPARE(testlayout::unreachable(controls).join(u' '), QString());
+        // The counts of the last next position: in view on a large screen,
+        // a scroll of the grid away at the size the program opens.
+        if (size.width() >= 1280)
+            QVERIFY(testlayout::columnInView(w->ms2, 30));
+        w->ms2->scrollTo(w->ms2->model()->index(1, 30));
+        QVERIFY(testlayout::columnInView(w->ms2, 30));
+
         w->cmdClose->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmFollow")));
     }

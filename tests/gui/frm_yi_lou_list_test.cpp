@@ -6,6 +6,7 @@
 #include "app/gui/window_registry.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
+#include "layout_checks.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "store/core/draw_database.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -69,7 +71,9 @@ QStringList cells(FlexGrid* g, int r)
 void clickList(frmYiLouList& w, int index)
 {
     QRadioButton* b = w.Option1[std::size_t(index)];
-    w.SSTab1->setCurrentWidget(b->parentWidget());
+    for (int t = 0; t < w.SSTab1->count(); ++t)
+        if (w.SSTab1->widget(t)->isAncestorOf(b))
+            w.SSTab1->setCurrentIndex(t);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
@@ -112,9 +116,10 @@ private slots:
         // The 44 buttons: captions, pages, and enabled exactly when their list is built.
         QCOMPARE(w.Option1[3]->text(), QStringLiteral("偶数和 "));
         QCOMPARE(w.Option1[43]->text(), QStringLiteral("自选遗漏"));
-        QCOMPARE(w.Option1[19]->parentWidget(), w.SSTab1->widget(0));
-        QCOMPARE(w.Option1[20]->parentWidget(), w.SSTab1->widget(1));
-        QCOMPARE(w.Option1[40]->parentWidget(), w.SSTab1->widget(2));
+        QVERIFY(w.SSTab1->widget(0)->isAncestorOf(w.Option1[19]));
+        QVERIFY(w.SSTab1->widget(1)->isAncestorOf(w.Option1[20]));
+        QVERIFY(w.SSTab1->widget(1)->isAncestorOf(w.Option1[39]));
+        QVERIFY(w.SSTab1->widget(2)->isAncestorOf(w.Option1[40]));
         for (int i = 0; i < omission::kListCount; ++i)
             QCOMPARE(w.Option1[std::size_t(i)]->isEnabled(), omission::ListCatalogue::instance().has(i));
         for (int i = 0; i <= 17; ++i)
@@ -350,19 +355,9 @@ private slots:
         w.resize(1280, 800);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.MSFG1->width(), 1280 - w.SSTab1->width() - 27);
-        QCOMPARE(w.MSFG1->height(), 800 - 73);
-        // Every list button of the first page lies inside the page.
-        QWidget* page = w.SSTab1->widget(0);
-        QVERIFY(w.Option1[19]->geometry().bottom() <= page->height());
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList"));
         w.SSTab1->setCurrentIndex(2);
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_3"));
-
-        // Below the designed size the layout stays.
-        const QRect grid = w.MSFG1->geometry();
-        w.resize(600, 400);
-        QCOMPARE(w.MSFG1->geometry(), grid);
     }
 
     // Every list builds over "全部" and over the latest 30 draws under each
@@ -446,6 +441,49 @@ private slots:
         QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
         w->Toolbar1_ButtonClick(QStringLiteral("close"));
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmYiLouList")));
+    }
+
+    // Opened from the menu in the main window at the size it opens and on
+    // larger screens: the area never scrolls, every control of every page can
+    // be reached and shows whole.
+    void everyControlInReachAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void everyControlInReachAtEverySize()
+    {
+        QFETCH(QSize, size);
+        storeDraws(fixture());
+        registerAllWindows();
+        frmMain m;
+        m.resize(size);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        m.action(QStringLiteral("m_yiloulist"))->trigger();
+        auto* w = WindowRegistry::instance().findAs<frmYiLouList>(QStringLiteral("frmYiLouList"));
+        QVERIFY(w);
+        QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
+        const QString tag = QStringLiteral("frmYiLouList_%1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(testlayout::unreachable({w->cboLS, w->opType[0], w->opType[1], w->opType[2], w->opType[3], w->MSFG1})
+                     .join(u' '),
+                 QString());
+        for (int t = 0; t < 3; ++t) {
+            w->SSTab1->setCurrentIndex(t);
+            QList<QWidget*> controls;
+            for (QRadioButton* b : w->Option1)
+                if (w->SSTab1->widget(t)->isAncestorOf(b))
+                    controls << b;
+            if (t == 2)
+                for (int p = 0; p < 3; ++p)
+                    controls << w->Label3[std::size_t(p)] << w->cboYL[std::size_t(p)];
+            QCOMPARE(testlayout::unreachable(controls).join(u' '), QString());
+            testenv::saveScreenshot(m.grab(), tag + QStringLiteral("_%1").arg(t));
+        }
+        // The grid takes the room the option buttons leave.
+        QVERIFY(w->MSFG1->width() > w->width() / 2);
     }
 };
 

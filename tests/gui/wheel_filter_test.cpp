@@ -19,10 +19,13 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using filter::Arr;
 using testgrid::column;
@@ -38,6 +41,17 @@ void tick(frmWheel& w, Arr a, std::initializer_list<int> indexes, bool on = true
 QString lastText()
 {
     return MessageBox::shown().empty() ? QString() : MessageBox::shown().back().text;
+}
+
+// Whether w is an item of l or of a layout inside it.
+bool laidOut(const QLayout* l, const QWidget* w)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || (item->layout() && laidOut(item->layout(), w)))
+            return true;
+    }
+    return false;
 }
 
 betlist::Counts counts(const char* filtered, const char* result)
@@ -164,6 +178,7 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("请输入排除期数"));
+        QCOMPARE(w.focusWidget(), w.cboLS);
         QCOMPARE(w.ms3->rows(), 1001);
         QCOMPARE(frmWait::current(), nullptr);
         QVERIFY(w.ms3->redraw());
@@ -189,6 +204,29 @@ private slots:
         QCOMPARE(gResultNo.mid(0, 1000), before);
         QCOMPARE(w.counts(), counts("", "1000"));
         QVERIFY(w.cmdFilter->isEnabled());
+    }
+
+    // The run tests the conditions as they stood when it started: the pages
+    // take no input while it yields, and take it again however it ends.
+    void pagesTakeNoInputWhileTheRunYields()
+    {
+        frmWheel w;
+        w.cmdSelectNo_Click();
+        tick(w, Arr::chkOdd, {0, 4});
+        for (const bool cancel : {false, true}) {
+            std::optional<bool> enabledWhileRunning;
+            QTimer::singleShot(0, &w, [&] {
+                if (frmWait* wait = frmWait::current()) {
+                    enabledWhileRunning = w.filterPages->isEnabled();
+                    if (cancel)
+                        wait->cancelButton()->click();
+                }
+            });
+            MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+            w.cmdFilter_Click();
+            QCOMPARE(enabledWhileRunning, std::optional<bool>(false));
+            QVERIFY(w.filterPages->isEnabled());
+        }
     }
 
     void marksAfterAHandEdit()
@@ -319,6 +357,15 @@ private slots:
         QCOMPARE(p->option(Arr::OpDX, 1)->text(), QStringLiteral("小数"));
         QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
         QCOMPARE(p->edit(Arr::txtZDefine)->text(), QStringLiteral("12357"));
+        // Every control of the arrays has its place in its frame.
+        QStringList loose;
+        for (const filter::ArraySpec& s : filter::arraySpecs())
+            for (int i = 0; i < s.size; ++i) {
+                QWidget* c = p->control(s.id, i);
+                if (!c->parentWidget()->layout() || !laidOut(c->parentWidget()->layout(), c))
+                    loose << c->objectName();
+            }
+        QCOMPARE(loose.join(u' '), QString());
 
         // 胆码数字 over 胆码, switched by cmdMore.
         QVERIFY(p->Frame25()->isHidden());

@@ -31,8 +31,10 @@ QRegion shownRegion(const QWidget* w)
 
 bool areaScrolls(const QMdiArea* area)
 {
-    // The area may show a bar whose range it has not updated yet, or have
+    // The area sets its scroll bars once the events of a new or moved window
+    // have run; it may still show a bar whose range is not updated, or have
     // scrolled a window partly out of view: either way the user must scroll.
+    QApplication::processEvents();
     if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
         return true;
     const QRect view = area->viewport()->rect();
