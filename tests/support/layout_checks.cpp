@@ -17,6 +17,19 @@ bool areaScrolls(const QMdiArea* area)
     return scrolls(area->horizontalScrollBar()) || scrolls(area->verticalScrollBar());
 }
 
+namespace {
+// What shows of w, its own children's share included: visibleRegion() leaves
+// out what they cover, as the viewport of a grid covers the grid.
+QRegion shownRegion(const QWidget* w)
+{
+    QRegion r = w->visibleRegion();
+    for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->isWindow())
+            r += shownRegion(c).translated(c->pos());
+    return r;
+}
+} // namespace
+
 bool reachable(QWidget* w)
 {
     // Innermost scroll area first, so each outer one scrolls to the moved child.
@@ -29,7 +42,7 @@ bool reachable(QWidget* w)
     QApplication::processEvents();
     if (!w->isVisible() || w->rect().isEmpty())
         return false;
-    return (QRegion(w->rect()) - w->visibleRegion()).isEmpty();
+    return (QRegion(w->rect()) - shownRegion(w)).isEmpty();
 }
 
 QStringList unreachable(const QList<QWidget*>& ws)
