@@ -56,6 +56,7 @@ OmissionPickWindow::OmissionPickWindow(bool straight, const QString& name, const
         *holders[i] = g;
         m_grids->addWidget(g);
         g->viewport()->installEventFilter(this);
+        connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this, i] { shareWidth(i); });
         connect(g, &FlexGrid::mousePressed, this,
                 [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint& p) { gridPressed(i, b, m, p); });
     }
@@ -170,7 +171,6 @@ void OmissionPickWindow::buildTable(int index)
     }
     fitColumns(g, index);
     g->setRedraw(true);
-    shareWidth(index);
 }
 
 // The statistics columns are as wide as the system sets them, or as their
@@ -192,9 +192,10 @@ void OmissionPickWindow::fitColumns(FlexGrid* g, int index)
     }
 }
 
-// A grid asks for the width its header reaches: the three share the window's
-// width in proportion to it, the first two never wider than that, the third
-// taking what is left; none narrower than its label columns.
+// A grid asks for the width its header reaches, also after the user drags a
+// column: the three share the window's width in proportion to it, the first
+// two never wider than that, the third taking what is left; none narrower
+// than its label columns.
 void OmissionPickWindow::shareWidth(int index)
 {
     FlexGrid* g = grid(index);

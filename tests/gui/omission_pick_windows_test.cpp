@@ -406,6 +406,11 @@ private slots:
                 QVERIFY2(!scrollsSideways(g), qPrintable(g->objectName()));
                 QVERIFY(testlayout::columnInView(g, g->cols() - 1));
             }
+            // A column dragged wider widens its grid.
+            QHeaderView* h = w->ms1->horizontalHeader();
+            h->resizeSection(3, h->sectionSize(3) + 40);
+            QTRY_VERIFY(testlayout::columnInView(w->ms1, w->ms1->cols() - 1));
+            QVERIFY(!scrollsSideways(w->ms1));
         }
         testenv::saveScreenshot(m.grab(), QStringLiteral("%1_%2x%3")
                                               .arg(w->objectName())
