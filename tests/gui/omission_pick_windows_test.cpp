@@ -337,6 +337,7 @@ private slots:
         QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
         QCOMPARE(pickedRowNumbers(w.ms1).size(), 2);
         QCOMPARE(pickedRowNumbers(w.ms3).size(), 7);
+        QApplication::processEvents();
         grab(w, "omission_straight");
     }
 
@@ -412,26 +413,25 @@ private slots:
             QTRY_VERIFY(testlayout::columnInView(w->ms1, w->ms1->cols() - 1));
             QVERIFY(!scrollsSideways(w->ms1));
         }
-        testenv::saveScreenshot(m.grab(), QStringLiteral("%1_%2x%3")
-                                              .arg(w->objectName())
-                                              .arg(size.width())
-                                              .arg(size.height()));
-
         // A pick makes the last column current without moving the labels out
         // of view, also when the press is on the partly shown right-hand column.
         for (int i = 0; i < 3; ++i) {
             FlexGrid* g = w->grid(i);
+            const int last = g->cols() - 1;
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kYellow);
-            QCOMPARE(g->col(), g->cols() - 1);
+            QCOMPARE(g->col(), last);
             QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
-            const int last = g->cols() - 1;
             const int right = std::min(g->viewport()->width(), g->columnViewportPosition(last) + g->columnWidth(last));
             const QPoint edge(right - 2, g->visualRect(g->model()->index(4, 0)).center().y());
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, edge);
             QCOMPARE(rowColour(g, 5), kYellow);
             QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
         }
+        testenv::saveScreenshot(m.grab(), QStringLiteral("%1_%2x%3")
+                                              .arg(w->objectName())
+                                              .arg(size.width())
+                                              .arg(size.height()));
         const QString name = w->objectName();
         w->cmdClose->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(name));
