@@ -103,6 +103,14 @@ void grab(QWidget& w, const char* name)
     testenv::saveScreenshot(w.grab(), QLatin1String(name));
 }
 
+// Shows a window on its own at 1280 x 800.
+bool showAlone(QWidget& w)
+{
+    w.resize(1280, 800);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // The window a menu item opens in the main window, at the main window's size.
 OmissionPickWindow* openFromMenu(frmMain& m, const char* item, QSize size)
 {
@@ -248,9 +256,7 @@ private slots:
     {
         storeDraws(kDraws);
         frmYiLou w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showAlone(w));
 
         // Shift before any plain press in that grid: nothing.
         press(w.ms2, 7, Qt::LeftButton, Qt::ShiftModifier);
@@ -345,9 +351,7 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showAlone(w));
         for (FlexGrid* g : {w.ms1, w.ms2, w.ms3}) {
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kYellow);
@@ -390,8 +394,8 @@ private slots:
         OmissionPickWindow* w = openFromMenu(m, item.toLatin1().constData(), size);
         QVERIFY(w);
         QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
-        const QList<QWidget*> controls{w->ms1,    w->ms2,    w->ms3,      w->Label1_0,  w->Label4,
-                                       w->cboLS,  w->Label3, w->cmdOne,   w->cmdOne1,   w->cmdTwo,
+        const QList<QWidget*> controls{w->ms1,     w->ms2,      w->ms3,       w->Label1_0, w->Label4,
+                                       w->cboLS,   w->Label3,   w->cmdOne,    w->cmdOne1,  w->cmdTwo,
                                        w->cmdTwo1, w->cmdThree, w->cmdThree1, w->cmdClose};
         const QStringList outOfReach = testlayout::unreachable(controls);
         QVERIFY2(outOfReach.isEmpty(), qPrintable(outOfReach.join(QLatin1Char(' '))));
@@ -428,10 +432,8 @@ private slots:
             QCOMPARE(rowColour(g, 5), kYellow);
             QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
         }
-        testenv::saveScreenshot(m.grab(), QStringLiteral("%1_%2x%3")
-                                              .arg(w->objectName())
-                                              .arg(size.width())
-                                              .arg(size.height()));
+        testenv::saveScreenshot(m.grab(),
+                                QStringLiteral("%1_%2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
         const QString name = w->objectName();
         w->cmdClose->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(name));
@@ -443,9 +445,7 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showAlone(w));
         for (int i = 0; i < 3; ++i) {
             FlexGrid* g = w.grid(i);
             QWidget* header = g->horizontalHeader()->viewport();
