@@ -13,8 +13,10 @@
 #include "store/core/draw_database.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -43,20 +45,24 @@ OmissionPickWindow::OmissionPickWindow(bool straight, const QString& name, const
                        : std::array{TableKind::BoxOne, TableKind::BoxTwo, TableKind::BoxThree};
 
     auto* root = new QVBoxLayout(this);
-    auto* grids = new QHBoxLayout;
+    m_grids = new QHBoxLayout;
     FlexGrid** holders[3] = {&ms1, &ms2, &ms3};
     for (int i = 0; i < 3; ++i) {
         FlexGrid* g = new FlexGrid(this);
         g->setObjectName(QStringLiteral("ms%1").arg(i + 1));
         g->setFixedCols(0);
+        // The grids share the width by the stretch their columns set (shareWidth).
+        g->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         *holders[i] = g;
-        grids->addWidget(g, i == 2 ? 1 : 0);
+        m_grids->addWidget(g);
+        g->viewport()->installEventFilter(this);
+        connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this, i] { shareWidth(i); });
         connect(g, &FlexGrid::mousePressed, this,
                 [this, i](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint& p) { gridPressed(i, b, m, p); });
     }
     // The one-digit grids draw their selection on the pick colour.
     ms1->setSelectionBackColor(rt::colour::Yellow);
-    root->addLayout(grids, 1);
+    root->addLayout(m_grids, 1);
     buildStrip();
     root->addWidget(Frame1);
     load();
@@ -168,13 +174,12 @@ void OmissionPickWindow::buildTable(int index)
 }
 
 // The statistics columns are as wide as the system sets them, or as their
-// widest text where that needs more; the first two grids keep to their columns.
+// header or widest text where that needs more; the label columns fit their texts.
 void OmissionPickWindow::fitColumns(FlexGrid* g, int index)
 {
     const TableKind kind = m_kinds[std::size_t(index)];
     const int labels = omission::labelColumns(kind);
     const QFontMetrics fm = g->fontMetrics();
-    int total = 0;
     for (int c = 0; c < g->cols(); ++c) {
         int w = c < labels ? 0 : (c == labels + 1 ? kProbabilityWidth : kStatWidth);
         w = std::max(w, fm.size(0, QString(g->textMatrix(0, c)).replace(QLatin1Char('\r'), QLatin1Char('\n'))).width() +
@@ -184,10 +189,36 @@ void OmissionPickWindow::fitColumns(FlexGrid* g, int index)
             widest = std::max(widest, fm.horizontalAdvance(g->textMatrix(r, c)));
         w = std::max(w, widest + 10);
         g->setColWidth(c, w);
-        total += w;
     }
+}
+
+// A grid asks for the width its header reaches, also after the user drags a
+// column: the three share the window's width in proportion to it, the first
+// two never wider than that, the third taking what is left; none narrower
+// than its label columns.
+void OmissionPickWindow::shareWidth(int index)
+{
+    FlexGrid* g = grid(index);
+    const QHeaderView* h = g->horizontalHeader();
+    const int frame = g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth();
+    int labels = 0;
+    for (int c = 0; c < omission::labelColumns(m_kinds[std::size_t(index)]); ++c)
+        labels += h->sectionSize(c);
+    const int content = h->length() + frame;
+    g->setMinimumWidth(labels + frame);
     if (index < 2)
-        g->setFixedWidth(total + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth());
+        g->setMaximumWidth(content);
+    m_grids->setStretch(index, content);
+}
+
+bool OmissionPickWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == grid(i)->viewport())
+                m_scrollAtPress[std::size_t(i)] = grid(i)->horizontalScrollBar()->value();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void OmissionPickWindow::gridPressed(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
@@ -199,7 +230,10 @@ void OmissionPickWindow::gridPressed(int index, Qt::MouseButton button, Qt::Keyb
         ShowGridPopup(g, globalPos, false);
         return;
     }
-    if (button != Qt::LeftButton)
+    // Picks come from presses on data rows: a press on the header (where a
+    // column resize starts) or below the last row changes nothing.
+    const QPoint at = g->viewport()->mapFromGlobal(globalPos);
+    if (button != Qt::LeftButton || !g->viewport()->rect().contains(at) || !g->indexAt(at).isValid())
         return;
     const TableKind kind = m_kinds[std::size_t(index)];
     const Qt::KeyboardModifiers keys = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -237,6 +271,8 @@ void OmissionPickWindow::gridPressed(int index, Qt::MouseButton button, Qt::Keyb
         }
     }
     g->setRedraw(true);
+    // The last column becomes current without scrolling the labels out of view.
+    g->horizontalScrollBar()->setValue(m_scrollAtPress[std::size_t(index)]);
 }
 
 std::vector<handover::PickedRow> OmissionPickWindow::pickedRows(int index) const

@@ -16,6 +16,7 @@
 class FlexGrid;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class XpCmdButton;
 
@@ -60,17 +61,21 @@ public:
 
 protected:
     OmissionPickWindow(bool straight, const QString& name, const QString& caption, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildStrip();
     void load();
     void buildTable(int index);
     void fitColumns(FlexGrid* g, int index);
+    void shareWidth(int index);
     void gridPressed(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
 
     bool m_straight;
     QString m_name;
     std::array<omission::TableKind, 3> m_kinds;
     std::array<int, 3> m_anchor{};
+    std::array<int, 3> m_scrollAtPress{}; // where each grid stood sideways before the last press
+    QHBoxLayout* m_grids = nullptr;
     QStringList m_numbers; // every drawn number of the play, oldest first
 };

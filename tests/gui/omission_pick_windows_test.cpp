@@ -5,8 +5,10 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "app/shell/frm_main.h"
 #include "app/shell/window_factories.h"
 #include "grid_rows.h"
+#include "layout_checks.h"
 #include "omission_selection/gui/frm_yi_lou.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/digit_list_edit.h"
@@ -18,10 +20,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +101,49 @@ using testgrid::column;
 void grab(QWidget& w, const char* name)
 {
     testenv::saveScreenshot(w.grab(), QLatin1String(name));
+}
+
+// Shows a window on its own at 1280 x 800.
+bool showAlone(QWidget& w)
+{
+    w.resize(1280, 800);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
+// The window a menu item opens in the main window, at the main window's size.
+OmissionPickWindow* openFromMenu(frmMain& m, const char* item, QSize size)
+{
+    m.resize(size);
+    m.show();
+    if (!QTest::qWaitForWindowExposed(&m))
+        return nullptr;
+    m.runCommand(QLatin1String(item));
+    QMdiSubWindow* sub = m.mdiArea()->activeSubWindow();
+    if (!sub || !sub->isMaximized())
+        return nullptr;
+    QApplication::processEvents();
+    return qobject_cast<OmissionPickWindow*>(sub->widget());
+}
+
+// Every label column of the grid shows whole.
+bool labelsInView(const OmissionPickWindow& w, int index)
+{
+    for (int c = 0; c < omission::labelColumns(w.tableKind(index)); ++c)
+        if (!testlayout::columnInView(w.grid(index), c))
+            return false;
+    return true;
+}
+
+bool scrollsSideways(const FlexGrid* g)
+{
+    return g->horizontalScrollBar()->maximum() > 0;
+}
+
+// Width of the viewport the columns leave empty.
+int emptyBand(const FlexGrid* g)
+{
+    return g->viewport()->width() - g->horizontalHeader()->length();
 }
 } // namespace
 
@@ -207,9 +256,7 @@ private slots:
     {
         storeDraws(kDraws);
         frmYiLou w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showAlone(w));
 
         // Shift before any plain press in that grid: nothing.
         press(w.ms2, 7, Qt::LeftButton, Qt::ShiftModifier);
@@ -296,6 +343,7 @@ private slots:
         QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
         QCOMPARE(pickedRowNumbers(w.ms1).size(), 2);
         QCOMPARE(pickedRowNumbers(w.ms3).size(), 7);
+        QApplication::processEvents();
         grab(w, "omission_straight");
     }
 
@@ -303,9 +351,7 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
-        w.resize(1280, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(showAlone(w));
         for (FlexGrid* g : {w.ms1, w.ms2, w.ms3}) {
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kYellow);
@@ -319,6 +365,106 @@ private slots:
         press(w.ms3, 1);
         press(w.ms3, 3);
         grab(w, "omission_box");
+    }
+
+    // The window opened from the menu fits the main window's area; the grids
+    // share its width by their content, and a pick leaves the labels in view.
+    void fitsTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("straight 800x600") << "m_dxyilou" << QSize(800, 600);
+        QTest::newRow("box 800x600") << "m_zxyilou" << QSize(800, 600);
+        QTest::newRow("straight 1280x800") << "m_dxyilou" << QSize(1280, 800);
+        QTest::newRow("box 1280x800") << "m_zxyilou" << QSize(1280, 800);
+        QTest::newRow("straight 1920x1080") << "m_dxyilou" << QSize(1920, 1080);
+        QTest::newRow("box 1920x1080") << "m_zxyilou" << QSize(1920, 1080);
+    }
+
+    void fitsTheMainWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QSize, size);
+        testenv::createDatabase();
+        {
+            DrawDatabase db;
+            QVERIFY(db.insertDraws(gTableName, testenv::nationalHistory()).has_value());
+        }
+        frmMain m;
+        OmissionPickWindow* w = openFromMenu(m, item.toLatin1().constData(), size);
+        QVERIFY(w);
+        QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
+        const QList<QWidget*> controls{w->ms1,     w->ms2,      w->ms3,       w->Label1_0, w->Label4,
+                                       w->cboLS,   w->Label3,   w->cmdOne,    w->cmdOne1,  w->cmdTwo,
+                                       w->cmdTwo1, w->cmdThree, w->cmdThree1, w->cmdClose};
+        const QStringList outOfReach = testlayout::unreachable(controls);
+        QVERIFY2(outOfReach.isEmpty(), qPrintable(outOfReach.join(QLatin1Char(' '))));
+        for (int i = 0; i < 3; ++i) {
+            const FlexGrid* g = w->grid(i);
+            QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
+            for (int j = 0; j < 3; ++j)
+                QVERIFY2(!scrollsSideways(w->grid(j)) || emptyBand(g) < 20,
+                         qPrintable(g->objectName() + " keeps an empty band while another scrolls"));
+        }
+        if (size.width() >= 1280) {
+            for (FlexGrid* g : {w->ms1, w->ms2}) {
+                QVERIFY2(!scrollsSideways(g), qPrintable(g->objectName()));
+                QVERIFY(testlayout::columnInView(g, g->cols() - 1));
+            }
+            // A column dragged wider widens its grid.
+            QHeaderView* h = w->ms1->horizontalHeader();
+            h->resizeSection(3, h->sectionSize(3) + 40);
+            QTRY_VERIFY(testlayout::columnInView(w->ms1, w->ms1->cols() - 1));
+            QVERIFY(!scrollsSideways(w->ms1));
+        }
+        // A pick makes the last column current without moving the labels out
+        // of view, also when the press is on the partly shown right-hand column.
+        for (int i = 0; i < 3; ++i) {
+            FlexGrid* g = w->grid(i);
+            const int last = g->cols() - 1;
+            press(g, 2);
+            QCOMPARE(rowColour(g, 2), kYellow);
+            QCOMPARE(g->col(), last);
+            QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
+            const int right = std::min(g->viewport()->width(), g->columnViewportPosition(last) + g->columnWidth(last));
+            const QPoint edge(right - 2, g->visualRect(g->model()->index(4, 0)).center().y());
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, edge);
+            QCOMPARE(rowColour(g, 5), kYellow);
+            QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
+        }
+        testenv::saveScreenshot(m.grab(),
+                                QStringLiteral("%1_%2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
+        const QString name = w->objectName();
+        w->cmdClose->click();
+        QTRY_VERIFY(!WindowRegistry::instance().find(name));
+    }
+
+    // A press on a column header (where a column resize starts) or below the
+    // last row picks nothing and drops no pick.
+    void onlyDataRowsPick()
+    {
+        storeDraws(kDraws);
+        frmZxYiLou w;
+        QVERIFY(showAlone(w));
+        for (int i = 0; i < 3; ++i) {
+            FlexGrid* g = w.grid(i);
+            QWidget* header = g->horizontalHeader()->viewport();
+            const QPoint onHeader = header->rect().center();
+            press(g, 3);
+            QTest::mouseClick(header, Qt::LeftButton, {}, onHeader);
+            QCOMPARE(rowColour(g, 3), kYellow);
+            press(g, 4);
+            press(g, 4);
+            QTest::mouseClick(header, Qt::LeftButton, {}, onHeader);
+            QTest::mouseClick(header, Qt::LeftButton, Qt::ShiftModifier, onHeader);
+            QCOMPARE(rowColour(g, 4), kWhite);
+            QCOMPARE(pickedRowNumbers(g), QList<int>{3});
+        }
+        // ms1 holds ten rows: the viewport has room below them.
+        const QRect last = w.ms1->visualRect(w.ms1->model()->index(9, 0));
+        QVERIFY(last.bottom() + 10 < w.ms1->viewport()->height());
+        QTest::mouseClick(w.ms1->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 8));
+        QCOMPARE(pickedRowNumbers(w.ms1), QList<int>{3});
     }
 
     void straightHandOvers()
