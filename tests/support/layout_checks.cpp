@@ -45,19 +45,6 @@ bool areaScrolls(const QMdiArea* area)
     return false;
 }
 
-namespace {
-// What shows of w, its own children's share included: visibleRegion() leaves
-// out what they cover, as the viewport of a grid covers the grid.
-QRegion shownRegion(const QWidget* w)
-{
-    QRegion r = w->visibleRegion();
-    for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c->isVisible() && !c->isWindow())
-            r += shownRegion(c).translated(c->pos());
-    return r;
-}
-} // namespace
-
 bool reachable(QWidget* w)
 {
     // Innermost scroll area first, so each outer one scrolls to the moved child.
