@@ -347,10 +347,7 @@ private slots:
 
     void fitsTheMainWindowAndEveryControlCanBeReached_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("opening size") << QSize(800, 600);
-        QTest::newRow("laptop") << QSize(1280, 800);
-        QTest::newRow("large screen") << QSize(1920, 1080);
+        testlayout::addScreenSizes();
     }
 
     void fitsTheMainWindowAndEveryControlCanBeReached()

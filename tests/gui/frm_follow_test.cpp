@@ -213,10 +213,7 @@ private slots:
     // scrolls, and every control can be reached and shows whole.
     void opensInItsNormalSizeInTheMainWindow_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("800x600") << QSize(800, 600);
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        testlayout::addScreenSizes();
     }
     void opensInItsNormalSizeInTheMainWindow()
     {

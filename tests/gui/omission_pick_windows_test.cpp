@@ -373,12 +373,11 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("straight 800x600") << "m_dxyilou" << QSize(800, 600);
-        QTest::newRow("box 800x600") << "m_zxyilou" << QSize(800, 600);
-        QTest::newRow("straight 1280x800") << "m_dxyilou" << QSize(1280, 800);
-        QTest::newRow("box 1280x800") << "m_zxyilou" << QSize(1280, 800);
-        QTest::newRow("straight 1920x1080") << "m_dxyilou" << QSize(1920, 1080);
-        QTest::newRow("box 1920x1080") << "m_zxyilou" << QSize(1920, 1080);
+        for (const QSize& size : testlayout::screenSizes()) {
+            const QString tag = QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(QStringLiteral("straight") + tag)) << QStringLiteral("m_dxyilou") << size;
+            QTest::newRow(qPrintable(QStringLiteral("box") + tag)) << QStringLiteral("m_zxyilou") << size;
+        }
     }
 
     void fitsTheMainWindow()

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 namespace testlayout {
 
@@ -28,6 +29,18 @@ QRegion shownRegion(const QWidget* w)
 }
 
 } // namespace
+
+QList<QSize> screenSizes()
+{
+    return {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)};
+}
+
+void addScreenSizes()
+{
+    QTest::addColumn<QSize>("size");
+    for (const QSize& size : screenSizes())
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+}
 
 bool areaScrolls(const QMdiArea* area)
 {

@@ -4,6 +4,7 @@
 // scrolled to it.
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 class QMdiArea;
@@ -11,6 +12,12 @@ class QWidget;
 class FlexGrid;
 
 namespace testlayout {
+
+// The sizes a window is tried at: the main window's opening size, a laptop
+// and a large screen.
+QList<QSize> screenSizes();
+// Adds a "size" column with a row for each of them, for a data-driven test.
+void addScreenSizes();
 
 // Whether the MDI area needs a scroll bar to show its windows.
 bool areaScrolls(const QMdiArea* area);
