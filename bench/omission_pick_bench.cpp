@@ -54,10 +54,9 @@ BENCHMARK(BM_StraightOneDigitTable)->Unit(benchmark::kMicrosecond);
 void BM_OneDigitTables(benchmark::State& state)
 {
     const QStringList numbers = historyNumbers();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(omission::buildTable(omission::TableKind::StraightOne, numbers).rows.size());
-        benchmark::DoNotOptimize(omission::buildTable(omission::TableKind::BoxOne, numbers).rows.size());
-    }
+    const omission::TableKind kinds[] = {omission::TableKind::StraightOne, omission::TableKind::BoxOne};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(omission::buildTables(kinds, numbers).size());
     state.counters["draws"] = double(numbers.size());
 }
 BENCHMARK(BM_OneDigitTables)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,11 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace rt {
@@ -264,26 +267,23 @@ QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int dec
     unsigned __int128 r = scaled % dd;
     if (r * 2 >= dd)
         ++q; // halves away from zero
-    unsigned __int128 p10 = 1;
-    for (int i = 0; i < decimals; ++i)
-        p10 *= 10;
-    auto toStr = [](unsigned __int128 x) {
-        QByteArray s;
-        do {
-            s.prepend(char('0' + int(x % 10)));
-            x /= 10;
-        } while (x);
-        return s;
-    };
-    QByteArray ip = toStr(q / p10);
-    QByteArray fp = toStr(q % p10);
-    fp = QByteArray(decimals - fp.size(), '0') + fp;
-    QString out = QString::fromLatin1(ip);
+    // Written backwards from the last decimal: the digits, the point, the sign.
+    char buf[96];
+    char* p = buf + sizeof buf;
+    unsigned __int128 x = q;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char('0' + int(x % 10));
+        x /= 10;
+    }
     if (decimals > 0)
-        out += QLatin1Char('.') + QString::fromLatin1(fp);
+        *--p = '.';
+    do {
+        *--p = char('0' + int(x % 10));
+        x /= 10;
+    } while (x);
     if (negative && q != 0)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        *--p = '-';
+    return QString::fromLatin1(p, buf + sizeof buf - p);
 }
 
 } // namespace
@@ -304,6 +304,43 @@ QString formatSingle(float v, int decimals)
 {
     // A single carries about seven significant digits; it is formatted from
     // those, not from the binary value's longer expansion.
+    if (v == 0.0f)
+        return render(toDecimal(0.0), decimals);
+    if (std::isfinite(v)) {
+        // Seventeen significant digits tell how the value rounds to seven,
+        // unless it lies (next to) halfway between two sevens: that case,
+        // which the general conversion rounds up, is left to it.
+        char buf[32];
+        const std::to_chars_result res =
+            std::to_chars(buf, buf + sizeof buf, std::fabs(double(v)), std::chars_format::scientific, 16);
+        // buf: "d.dddddddddddddddde+xx"; significant digit k (k >= 2) at buf[k].
+        const bool halfway = buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; });
+        if (res.ec == std::errc() && !halfway) {
+            QByteArray digits(7, '0');
+            digits[0] = buf[0];
+            for (int k = 2; k <= 7; ++k)
+                digits[k - 1] = buf[k];
+            int exponent = std::atoi(buf + 19);
+            if (buf[8] >= '5') {
+                int i = 6;
+                while (i >= 0 && digits.at(i) == '9')
+                    digits[i--] = '0';
+                if (i < 0) {
+                    digits[0] = '1';
+                    ++exponent;
+                } else {
+                    digits[i] = char(digits.at(i) + 1);
+                }
+            }
+            while (digits.size() > 1 && digits.endsWith('0'))
+                digits.chop(1);
+            Decimal d;
+            d.negative = v < 0;
+            d.digits = digits;
+            d.point = exponent + 1;
+            return render(d, decimals);
+        }
+    }
     return formatFixed(QString::number(double(v), 'g', 7).toDouble(), decimals);
 }
 
