@@ -1,12 +1,12 @@
 #include "app/core/runtime.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace rt {
@@ -174,64 +174,59 @@ Decimal toDecimal(double v)
     return d;
 }
 
-// Rounds to `decimals` places, halves away from zero, and writes it out.
-QString render(Decimal d, int decimals)
+// Rounds to `decimals` places, halves away from zero, and writes it out,
+// followed by `suffix` when there is one.
+QString render(const Decimal& d, int decimals, char suffix = 0)
 {
-    // Digits kept: those before the point plus `decimals`.
-    const int keep = d.point + decimals;
-    QByteArray digits = d.digits;
+    // The digits kept: those before the point plus `decimals`, rounded.
+    QVarLengthArray<char, 32> digits(d.digits.constBegin(), d.digits.constEnd());
     int point = d.point;
+    const qsizetype keep = qsizetype(point) + decimals;
     if (keep < 0) {
-        digits = "0";
+        digits = {'0'};
         point = 1;
     } else if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= '5';
-        digits.truncate(keep);
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
         if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits.at(i) == '9') {
-                digits[i] = '0';
-                --i;
-            }
+            qsizetype i = keep - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
             if (i < 0) {
-                digits.prepend('1');
+                digits.insert(digits.cbegin(), '1');
                 ++point;
             } else {
-                digits[i] = char(digits.at(i) + 1);
+                ++digits[i];
             }
         }
         if (digits.isEmpty()) {
-            digits = "0";
+            digits = {'0'};
             point = 1;
         }
     }
-    // Integer part.
-    QByteArray intPart;
-    QByteArray fracPart;
-    if (point <= 0) {
-        intPart = "0";
-        fracPart = QByteArray(-point, '0') + digits;
-    } else if (point >= digits.size()) {
-        intPart = digits + QByteArray(point - digits.size(), '0');
-    } else {
-        intPart = digits.left(point);
-        fracPart = digits.mid(point);
+    // The integer part without leading zeros (one at least), then exactly
+    // `decimals` places; a digit beyond those kept is a zero.
+    const auto digitAt = [&digits](qsizetype i) { return i >= 0 && i < digits.size() ? digits[i] : '0'; };
+    QVarLengthArray<char, 64> out;
+    if (point <= 0)
+        out.append('0');
+    for (qsizetype i = 0; i < point; ++i)
+        out.append(digitAt(i));
+    qsizetype zeros = 0;
+    while (zeros + 1 < out.size() && out[zeros] == '0')
+        ++zeros;
+    out.remove(0, zeros);
+    if (decimals > 0) {
+        out.append('.');
+        for (qsizetype k = 0; k < decimals; ++k)
+            out.append(digitAt(point + k));
     }
-    while (intPart.size() > 1 && intPart.startsWith('0'))
-        intPart.remove(0, 1);
-    if (fracPart.size() < decimals)
-        fracPart += QByteArray(decimals - fracPart.size(), '0');
-    fracPart.truncate(decimals);
-    bool allZero = true;
-    for (char c : QByteArray(intPart + fracPart))
-        if (c != '0')
-            allZero = false;
-    QString out = QString::fromLatin1(intPart);
-    if (decimals > 0)
-        out += QLatin1Char('.') + QString::fromLatin1(fracPart);
+    const bool allZero = std::all_of(out.begin(), out.end(), [](char c) { return c == '0' || c == '.'; });
     if (d.negative && !allZero)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        out.insert(out.cbegin(), '-');
+    if (suffix)
+        out.append(suffix);
+    return QString::fromLatin1(out.constData(), out.size());
 }
 
 } // namespace
@@ -246,13 +241,13 @@ QString formatPercent(double v, int decimals)
     Decimal d = toDecimal(v);
     if (d.digits != "0")
         d.point += 2;
-    return render(d, decimals) + QLatin1Char('%');
+    return render(d, decimals, '%');
 }
 
 namespace {
 
 // num / den * factor, exactly, rounded half away from zero at `decimals`.
-QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals)
+QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals, char suffix = 0)
 {
     if (den == 0)
         return QString();
@@ -270,6 +265,8 @@ QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int dec
     // Written backwards from the last decimal: the digits, the point, the sign.
     char buf[96];
     char* p = buf + sizeof buf;
+    if (suffix)
+        *--p = suffix;
     unsigned __int128 x = q;
     for (int i = 0; i < decimals; ++i) {
         *--p = char('0' + int(x % 10));
@@ -292,7 +289,7 @@ QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
 {
     if (den == 0)
         return QString();
-    return formatExactRatio(num, den, 100, decimals) + QLatin1Char('%');
+    return formatExactRatio(num, den, 100, decimals, '%');
 }
 
 QString formatRatio(std::int64_t num, std::int64_t den, int decimals)
@@ -320,7 +317,8 @@ QString formatSingle(float v, int decimals)
             digits[0] = buf[0];
             for (int k = 2; k <= 7; ++k)
                 digits[k - 1] = buf[k];
-            int exponent = std::atoi(buf + 19);
+            int exponent = 0;
+            std::from_chars(buf[19] == '+' ? buf + 20 : buf + 19, res.ptr, exponent);
             if (buf[8] >= '5') {
                 int i = 6;
                 while (i >= 0 && digits.at(i) == '9')
