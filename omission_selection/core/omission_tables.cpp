@@ -90,18 +90,15 @@ struct Digits
 
 std::vector<Digits> readDigits(const QStringList& numbers)
 {
-    std::vector<Digits> out(std::size_t(numbers.size()));
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        // Each number's characters lie elsewhere on the heap: ask for those a
-        // few numbers ahead while this one is read.
-        if (i + 16 < numbers.size())
-            __builtin_prefetch(numbers[i + 16].constData());
-        const QString& s = numbers[i];
-        Digits& d = out[std::size_t(i)];
+    std::vector<Digits> out;
+    out.reserve(std::size_t(numbers.size()));
+    for (const QString& s : numbers) {
+        Digits& d = out.emplace_back();
         const QChar* c = s.constData();
         if (s.size() == 3) {
             // The usual drawn number, read without a loop.
-            const unsigned x = c[0].unicode() - 48u, y = c[1].unicode() - 48u, z = c[2].unicode() - 48u;
+            const unsigned x = c[0].unicode() - unsigned('0'), y = c[1].unicode() - unsigned('0'),
+                           z = c[2].unicode() - unsigned('0');
             if (x < 10 && y < 10 && z < 10) {
                 d.at = {std::int8_t(x), std::int8_t(y), std::int8_t(z)};
                 d.threeDigits = true;
@@ -111,7 +108,7 @@ std::vector<Digits> readDigits(const QStringList& numbers)
         }
         d.at.fill(-1);
         for (qsizetype p = 0; p < s.size(); ++p) {
-            const unsigned v = c[p].unicode() - 48u;
+            const unsigned v = c[p].unicode() - unsigned('0');
             if (v >= 10)
                 continue;
             d.anywhere |= std::uint16_t(1u << v);
@@ -249,9 +246,9 @@ const std::vector<QStringList>& labels(TableKind kind)
             }
         return out;
     };
-    static const std::vector<QStringList> all[] = {
-        make(TableKind::StraightOne), make(TableKind::BoxOne),        make(TableKind::StraightTwo),
-        make(TableKind::BoxTwo),      make(TableKind::StraightThree), make(TableKind::BoxThree)};
+    static const std::vector<QStringList> all[] = {make(TableKind::StraightOne),   make(TableKind::BoxOne),
+                                                   make(TableKind::StraightTwo),   make(TableKind::BoxTwo),
+                                                   make(TableKind::StraightThree), make(TableKind::BoxThree)};
     return all[int(kind)];
 }
 
@@ -270,7 +267,7 @@ std::optional<bool> appendTexts(QStringList& texts, int hits, long long sum, int
     // The average to one decimal, halves away from zero, exactly.
     const long long tenths = (20 * sum + hits) / (2LL * hits);
     texts << (style == AverageStyle::Plain && tenths % 10 == 0 ? QString::number(tenths / 10)
-                                                                : rt::formatRatio(tenths, 10, 1));
+                                                               : rt::formatRatio(tenths, 10, 1));
     texts << QString::number(largest) << QString::number(lastGap) << QString::number(current);
     if (tenths <= 0) {
         texts << zero;
@@ -372,8 +369,8 @@ Statistics statistics(const std::vector<int>& hitIndexes, int periodDraws, Avera
     }
     const int current = std::max(periodDraws - previous - 1, 0);
     st.gaps.push_back(current);
-    st.overdue = appendTexts(st.texts, n, sum, largest, n > 0 ? st.gaps[std::size_t(n) - 1] : 0, current,
-                             periodDraws, style);
+    st.overdue =
+        appendTexts(st.texts, n, sum, largest, n > 0 ? st.gaps[std::size_t(n) - 1] : 0, current, periodDraws, style);
     return st;
 }
 
