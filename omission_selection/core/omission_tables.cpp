@@ -173,8 +173,14 @@ template <TableKind K> std::vector<RowGaps> gapLists(const std::vector<Digits>& 
     const BoxIndex& box = boxIndex();
     const int n = int(draws.size());
     std::vector<int> count(rowsInTable, 0);
-    for (const Digits& d : draws)
-        forEachRow<K>(d, box, [&](int r) { ++count[std::size_t(r)]; });
+    if constexpr (K == TableKind::BoxOne) {
+        for (const Digits& d : draws)
+            for (std::size_t r = 0; r < 10; ++r)
+                count[r] += d.anywhere >> r & 1u;
+    } else {
+        for (const Digits& d : draws)
+            forEachRow<K>(d, box, [&](int r) { ++count[std::size_t(r)]; });
+    }
     std::vector<RowGaps> rows(rowsInTable);
     std::vector<int*> next(rowsInTable);
     std::vector<int> last(rowsInTable, -1);
