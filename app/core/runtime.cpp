@@ -246,7 +246,28 @@ QString formatPercent(double v, int decimals)
 
 namespace {
 
-// num / den * factor, exactly, rounded half away from zero at `decimals`.
+// Writes q with `decimals` places before `end`, backwards: the digits, the
+// point, the sign; returns where the text starts.
+template <typename Unsigned> char* writeScaled(char* end, Unsigned q, int decimals, bool negative)
+{
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char('0' + int(q % 10));
+        q /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + int(q % 10));
+        q /= 10;
+    } while (q);
+    if (negative)
+        *--p = '-';
+    return p;
+}
+
+// num / den * factor, exactly, rounded half away from zero at `decimals`,
+// followed by `suffix` when there is one.
 QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals, char suffix = 0)
 {
     if (den == 0)
@@ -262,25 +283,15 @@ QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int dec
     unsigned __int128 r = scaled % dd;
     if (r * 2 >= dd)
         ++q; // halves away from zero
-    // Written backwards from the last decimal: the digits, the point, the sign.
-    char buf[96];
-    char* p = buf + sizeof buf;
-    if (suffix)
-        *--p = suffix;
-    unsigned __int128 x = q;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = char('0' + int(x % 10));
-        x /= 10;
-    }
-    if (decimals > 0)
-        *--p = '.';
-    do {
-        *--p = char('0' + int(x % 10));
-        x /= 10;
-    } while (x);
-    if (negative && q != 0)
-        *--p = '-';
-    return QString::fromLatin1(p, buf + sizeof buf - p);
+    // Room for the places, 39 digits of a quotient, the point, the sign and the suffix.
+    QVarLengthArray<char, 96> buf(std::max(decimals, 0) + 43);
+    char* const end = buf.data() + buf.size() - 1;
+    *end = suffix;
+    // The digits of a quotient that fits 64 bits are written without 128-bit division.
+    char* const p = q <= std::numeric_limits<std::uint64_t>::max()
+                        ? writeScaled(end, std::uint64_t(q), decimals, negative && q != 0)
+                        : writeScaled(end, q, decimals, negative);
+    return QString::fromLatin1(p, end - p + (suffix ? 1 : 0));
 }
 
 } // namespace

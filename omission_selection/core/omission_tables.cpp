@@ -83,38 +83,37 @@ const BoxIndex& boxIndex()
 // and every digit that stands anywhere in it.
 struct Digits
 {
-    std::array<std::int8_t, 3> at{};
-    bool threeDigits = false;
-    std::uint16_t anywhere = 0; // bit d for the digit d
+    std::array<std::int8_t, 3> at;
+    bool threeDigits;
+    std::uint16_t anywhere; // bit d for the digit d
 };
 
 std::vector<Digits> readDigits(const QStringList& numbers)
 {
-    std::vector<Digits> out;
-    out.reserve(std::size_t(numbers.size()));
+    std::vector<Digits> out(std::size_t(numbers.size()));
+    Digits* d = out.data();
     for (const QString& s : numbers) {
-        Digits& d = out.emplace_back();
         const QChar* c = s.constData();
         if (s.size() == 3) {
             // The usual drawn number, read without a loop.
             const unsigned x = c[0].unicode() - unsigned('0'), y = c[1].unicode() - unsigned('0'),
                            z = c[2].unicode() - unsigned('0');
             if (x < 10 && y < 10 && z < 10) {
-                d.at = {std::int8_t(x), std::int8_t(y), std::int8_t(z)};
-                d.threeDigits = true;
-                d.anywhere = std::uint16_t(1u << x | 1u << y | 1u << z);
+                *d++ = {
+                    {std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
                 continue;
             }
         }
-        d.at.fill(-1);
+        *d = {{-1, -1, -1}, false, 0};
         for (qsizetype p = 0; p < s.size(); ++p) {
             const unsigned v = c[p].unicode() - unsigned('0');
             if (v >= 10)
                 continue;
-            d.anywhere |= std::uint16_t(1u << v);
+            d->anywhere |= std::uint16_t(1u << v);
             if (p < 3)
-                d.at[std::size_t(p)] = std::int8_t(v);
+                d->at[std::size_t(p)] = std::int8_t(v);
         }
+        ++d;
     }
     return out;
 }
@@ -181,23 +180,30 @@ template <TableKind K> std::vector<RowGaps> gapLists(const std::vector<Digits>& 
         for (const Digits& d : draws)
             forEachRow<K>(d, box, [&](int r) { ++count[std::size_t(r)]; });
     }
+    // Where each row's next gap goes, and the draw after its last hit.
+    struct Cursor
+    {
+        int* next;
+        int after;
+    };
     std::vector<RowGaps> rows(rowsInTable);
-    std::vector<int*> next(rowsInTable);
-    std::vector<int> last(rowsInTable, -1);
+    std::vector<Cursor> cursors(rowsInTable);
     for (std::size_t r = 0; r < rowsInTable; ++r) {
         rows[r].gaps.resize(std::size_t(count[r]) + 1);
-        next[r] = rows[r].gaps.data();
+        cursors[r] = {rows[r].gaps.data(), 0};
     }
-    int* const lastOf = last.data();
-    int** const nextOf = next.data();
-    for (int i = 0; i < n; ++i)
+    Cursor* const cursor = cursors.data();
+    for (int i = 0; i < n; ++i) {
+        const int after = i + 1;
         forEachRow<K>(draws[std::size_t(i)], box, [&](int r) {
-            *nextOf[r]++ = i - lastOf[r] - 1;
-            lastOf[r] = i;
+            Cursor& c = cursor[r];
+            *c.next++ = i - c.after;
+            c.after = after;
         });
+    }
     for (std::size_t r = 0; r < rowsInTable; ++r) {
         RowGaps& row = rows[r];
-        row.last = last[r];
+        row.last = cursors[r].after - 1;
         row.gaps.back() = std::max(n - row.last - 1, 0);
         if (row.gaps.size() > 1)
             row.largest = *std::max_element(row.gaps.begin(), row.gaps.end() - 1);
