@@ -171,6 +171,29 @@ FilterState everyCondition()
     return s;
 }
 
+// Seven conditions a player commonly sets together: 和值 8-19, 跨度 3-8, no
+// 豹子 (相同号个数 0 or 2), 奇数个数 1 or 2, 大数个数 1 or 2, 百位 0-7 (单码
+// on 百位) and 个位 neither 0 nor 9 (两码 on 十个: every pair whose second
+// digit is 1-8). No total tolerance: a bet leaves at its first failure.
+FilterState sevenConditions()
+{
+    FilterState s;
+    tick(s, Arr::chkHe, {0});
+    s.setText(Arr::txtHe, 0, QStringLiteral("8-19"));
+    tick(s, Arr::chkZX, {25, 16, 17, 18});
+    s.setText(Arr::txtZX, 3, QStringLiteral("3-8"));
+    for (Arr a : {Arr::chkOdd, Arr::chkDX})
+        tick(s, a, {0, 2, 3});
+    tick(s, Arr::chkDan, {0, 1, 5, 8});
+    s.setText(Arr::txtDan, 0, QStringLiteral("01234567"));
+    QString units;
+    for (int ten = 0; ten < 10; ++ten)
+        for (int unit = 1; unit <= 8; ++unit)
+            units += QString::number(ten) + QString::number(unit) + QLatin1Char(',');
+    s.setText(Arr::txtDan, 1, units);
+    return s;
+}
+
 } // namespace
 
 static void BM_FilterCore1000Bets(benchmark::State& state)
@@ -189,6 +212,27 @@ static void BM_FilterCore1000Bets(benchmark::State& state)
     state.counters["kept"] = kept;
 }
 BENCHMARK(BM_FilterCore1000Bets)->Unit(benchmark::kMicrosecond);
+
+static void BM_FilterSevenPeerConditions(benchmark::State& state)
+{
+    const QStringList bets = allStraight();
+    const FilterState s = sevenConditions();
+    const filterstats::FilterStatistics stats;
+    {
+        const FilterProgram program(s, stats, 3);
+        const int kept = 1000 - runFilter(program, bets, noProgress()).failed;
+        if (program.conditions().size() != 7 || kept != 318) {
+            state.SkipWithError("the seven conditions do not keep the 318 bets");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const FilterProgram program(s, stats, 3);
+        benchmark::DoNotOptimize(runFilter(program, bets, noProgress()));
+    }
+    state.counters["kept"] = 318;
+}
+BENCHMARK(BM_FilterSevenPeerConditions)->Unit(benchmark::kMicrosecond);
 
 // The test alone, once per condition and bet: the per-bet cost without the
 // reading of the controls.

@@ -21,17 +21,45 @@ const Draws& history()
     return benchsupport::nationalHistory();
 }
 
-void BM_SixTablesEngine(benchmark::State& state)
+// The drawn numbers of the history, oldest first, as the windows hand them to the engine.
+QStringList historyNumbers()
 {
     QStringList numbers;
     for (const Draw& d : history())
         numbers << d.number;
+    return numbers;
+}
+
+void BM_SixTablesEngine(benchmark::State& state)
+{
+    const QStringList numbers = historyNumbers();
     for (auto _ : state)
         for (omission::TableKind k : omission::kAllTables)
             benchmark::DoNotOptimize(omission::buildTable(k, numbers).rows.size());
     state.counters["draws"] = double(numbers.size());
 }
 BENCHMARK(BM_SixTablesEngine)->Unit(benchmark::kMillisecond);
+
+// The straight one-digit table alone: 百, 十 and 个 by digit with their statistics.
+void BM_StraightOneDigitTable(benchmark::State& state)
+{
+    const QStringList numbers = historyNumbers();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(omission::buildTable(omission::TableKind::StraightOne, numbers).rows.size());
+    state.counters["draws"] = double(numbers.size());
+}
+BENCHMARK(BM_StraightOneDigitTable)->Unit(benchmark::kMicrosecond);
+
+// The straight and the box one-digit tables: a digit by position and a digit anywhere.
+void BM_OneDigitTables(benchmark::State& state)
+{
+    const QStringList numbers = historyNumbers();
+    const omission::TableKind kinds[] = {omission::TableKind::StraightOne, omission::TableKind::BoxOne};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(omission::buildTables(kinds, numbers).size());
+    state.counters["draws"] = double(numbers.size());
+}
+BENCHMARK(BM_OneDigitTables)->Unit(benchmark::kMicrosecond);
 
 void BM_SixTablesWithGrids(benchmark::State& state)
 {

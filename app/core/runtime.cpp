@@ -1,7 +1,10 @@
 #include "app/core/runtime.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -171,64 +174,59 @@ Decimal toDecimal(double v)
     return d;
 }
 
-// Rounds to `decimals` places, halves away from zero, and writes it out.
-QString render(Decimal d, int decimals)
+// Rounds to `decimals` places, halves away from zero, and writes it out,
+// followed by `suffix` when there is one.
+QString render(const Decimal& d, int decimals, char suffix = 0)
 {
-    // Digits kept: those before the point plus `decimals`.
-    const int keep = d.point + decimals;
-    QByteArray digits = d.digits;
+    // The digits kept: those before the point plus `decimals`, rounded.
+    QVarLengthArray<char, 32> digits(d.digits.constBegin(), d.digits.constEnd());
     int point = d.point;
+    const qsizetype keep = qsizetype(point) + decimals;
     if (keep < 0) {
-        digits = "0";
+        digits = {'0'};
         point = 1;
     } else if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= '5';
-        digits.truncate(keep);
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
         if (up) {
-            int i = keep - 1;
-            while (i >= 0 && digits.at(i) == '9') {
-                digits[i] = '0';
-                --i;
-            }
+            qsizetype i = keep - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
             if (i < 0) {
-                digits.prepend('1');
+                digits.insert(digits.cbegin(), '1');
                 ++point;
             } else {
-                digits[i] = char(digits.at(i) + 1);
+                ++digits[i];
             }
         }
         if (digits.isEmpty()) {
-            digits = "0";
+            digits = {'0'};
             point = 1;
         }
     }
-    // Integer part.
-    QByteArray intPart;
-    QByteArray fracPart;
-    if (point <= 0) {
-        intPart = "0";
-        fracPart = QByteArray(-point, '0') + digits;
-    } else if (point >= digits.size()) {
-        intPart = digits + QByteArray(point - digits.size(), '0');
-    } else {
-        intPart = digits.left(point);
-        fracPart = digits.mid(point);
+    // The integer part without leading zeros (one at least), then exactly
+    // `decimals` places; a digit beyond those kept is a zero.
+    const auto digitAt = [&digits](qsizetype i) { return i >= 0 && i < digits.size() ? digits[i] : '0'; };
+    QVarLengthArray<char, 64> out;
+    if (point <= 0)
+        out.append('0');
+    for (qsizetype i = 0; i < point; ++i)
+        out.append(digitAt(i));
+    qsizetype zeros = 0;
+    while (zeros + 1 < out.size() && out[zeros] == '0')
+        ++zeros;
+    out.remove(0, zeros);
+    if (decimals > 0) {
+        out.append('.');
+        for (qsizetype k = 0; k < decimals; ++k)
+            out.append(digitAt(point + k));
     }
-    while (intPart.size() > 1 && intPart.startsWith('0'))
-        intPart.remove(0, 1);
-    if (fracPart.size() < decimals)
-        fracPart += QByteArray(decimals - fracPart.size(), '0');
-    fracPart.truncate(decimals);
-    bool allZero = true;
-    for (char c : QByteArray(intPart + fracPart))
-        if (c != '0')
-            allZero = false;
-    QString out = QString::fromLatin1(intPart);
-    if (decimals > 0)
-        out += QLatin1Char('.') + QString::fromLatin1(fracPart);
+    const bool allZero = std::all_of(out.begin(), out.end(), [](char c) { return c == '0' || c == '.'; });
     if (d.negative && !allZero)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        out.insert(out.cbegin(), '-');
+    if (suffix)
+        out.append(suffix);
+    return QString::fromLatin1(out.constData(), out.size());
 }
 
 } // namespace
@@ -243,13 +241,34 @@ QString formatPercent(double v, int decimals)
     Decimal d = toDecimal(v);
     if (d.digits != "0")
         d.point += 2;
-    return render(d, decimals) + QLatin1Char('%');
+    return render(d, decimals, '%');
 }
 
 namespace {
 
-// num / den * factor, exactly, rounded half away from zero at `decimals`.
-QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals)
+// Writes q with `decimals` places before `end`, backwards: the digits, the
+// point, the sign; returns where the text starts.
+template <typename Unsigned> char* writeScaled(char* end, Unsigned q, int decimals, bool negative)
+{
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = char('0' + int(q % 10));
+        q /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + int(q % 10));
+        q /= 10;
+    } while (q);
+    if (negative)
+        *--p = '-';
+    return p;
+}
+
+// num / den * factor, exactly, rounded half away from zero at `decimals`,
+// followed by `suffix` when there is one.
+QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int decimals, char suffix = 0)
 {
     if (den == 0)
         return QString();
@@ -264,26 +283,15 @@ QString formatExactRatio(std::int64_t num, std::int64_t den, int factor, int dec
     unsigned __int128 r = scaled % dd;
     if (r * 2 >= dd)
         ++q; // halves away from zero
-    unsigned __int128 p10 = 1;
-    for (int i = 0; i < decimals; ++i)
-        p10 *= 10;
-    auto toStr = [](unsigned __int128 x) {
-        QByteArray s;
-        do {
-            s.prepend(char('0' + int(x % 10)));
-            x /= 10;
-        } while (x);
-        return s;
-    };
-    QByteArray ip = toStr(q / p10);
-    QByteArray fp = toStr(q % p10);
-    fp = QByteArray(decimals - fp.size(), '0') + fp;
-    QString out = QString::fromLatin1(ip);
-    if (decimals > 0)
-        out += QLatin1Char('.') + QString::fromLatin1(fp);
-    if (negative && q != 0)
-        out.prepend(QLatin1Char('-'));
-    return out;
+    // Room for the places, 39 digits of a quotient, the point, the sign and the suffix.
+    QVarLengthArray<char, 96> buf(std::max(decimals, 0) + 43);
+    char* const end = buf.data() + buf.size() - 1;
+    *end = suffix;
+    // The digits of a quotient that fits 64 bits are written without 128-bit division.
+    char* const p = q <= std::numeric_limits<std::uint64_t>::max()
+                        ? writeScaled(end, std::uint64_t(q), decimals, negative && q != 0)
+                        : writeScaled(end, q, decimals, negative);
+    return QString::fromLatin1(p, end - p + (suffix ? 1 : 0));
 }
 
 } // namespace
@@ -292,7 +300,7 @@ QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals)
 {
     if (den == 0)
         return QString();
-    return formatExactRatio(num, den, 100, decimals) + QLatin1Char('%');
+    return formatExactRatio(num, den, 100, decimals, '%');
 }
 
 QString formatRatio(std::int64_t num, std::int64_t den, int decimals)
@@ -304,6 +312,44 @@ QString formatSingle(float v, int decimals)
 {
     // A single carries about seven significant digits; it is formatted from
     // those, not from the binary value's longer expansion.
+    if (v == 0.0f)
+        return render(toDecimal(0.0), decimals);
+    if (std::isfinite(v)) {
+        // Seventeen significant digits tell how the value rounds to seven,
+        // unless it lies (next to) halfway between two sevens: that case,
+        // which the general conversion rounds up, is left to it.
+        char buf[32];
+        const std::to_chars_result res =
+            std::to_chars(buf, buf + sizeof buf, std::fabs(double(v)), std::chars_format::scientific, 16);
+        // buf: "d.dddddddddddddddde+xx"; significant digit k (k >= 2) at buf[k].
+        const bool halfway = buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; });
+        if (res.ec == std::errc() && !halfway) {
+            QByteArray digits(7, '0');
+            digits[0] = buf[0];
+            for (int k = 2; k <= 7; ++k)
+                digits[k - 1] = buf[k];
+            int exponent = 0;
+            std::from_chars(buf[19] == '+' ? buf + 20 : buf + 19, res.ptr, exponent);
+            if (buf[8] >= '5') {
+                int i = 6;
+                while (i >= 0 && digits.at(i) == '9')
+                    digits[i--] = '0';
+                if (i < 0) {
+                    digits[0] = '1';
+                    ++exponent;
+                } else {
+                    digits[i] = char(digits.at(i) + 1);
+                }
+            }
+            while (digits.size() > 1 && digits.endsWith('0'))
+                digits.chop(1);
+            Decimal d;
+            d.negative = v < 0;
+            d.digits = digits;
+            d.point = exponent + 1;
+            return render(d, decimals);
+        }
+    }
     return formatFixed(QString::number(double(v), 'g', 7).toDouble(), decimals);
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace omission {
 
@@ -17,28 +19,6 @@ const QString kPairPositions = QStringLiteral("百十百个十个");
 const QString kStatHeaders =
     QStringLiteral("|<出现\r次数|^出现\r概率|<平均\r遗漏|<最大\r遗漏|<上期\r遗漏|<本期\r遗漏|<欲出\r几率");
 
-int digitAt(const QString& number, int pos)
-{
-    if (pos < 0 || pos >= number.size())
-        return -1;
-    const QChar c = number.at(pos);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
-}
-
-// The first three digits ascending, through the system's sort of a digit
-// array with its spare element; false when one of them is not a digit.
-bool sortedDigits(const QString& number, std::array<int, 4>& d)
-{
-    for (int p = 0; p < 3; ++p) {
-        d[std::size_t(p)] = digitAt(number, p);
-        if (d[std::size_t(p)] < 0)
-            return false;
-    }
-    d[3] = 0;
-    SortNo(d);
-    return true;
-}
-
 QString twoDigits(int v)
 {
     return QString::number(v).rightJustified(2, QLatin1Char('0'));
@@ -50,13 +30,16 @@ QString threeDigits(int v)
 }
 
 // Row of the box pair ab (a <= b) among the 55 pairs in ascending order, and
-// of the box triple abc among the 220 triples.
+// of the box triple abc among the 220 triples; and for every number 000-999
+// the box rows its sorted digits hit.
 struct BoxIndex
 {
     std::array<int, 100> pairRow{};
     std::array<int, 1000> tripleRow{};
     std::vector<int> pairs;
     std::vector<int> triples;
+    std::array<std::array<std::int16_t, 3>, 1000> pairRowsOf{}; // -1 after the last
+    std::array<std::int16_t, 1000> tripleRowOf{};
     BoxIndex()
     {
         pairRow.fill(-1);
@@ -71,6 +54,21 @@ struct BoxIndex
                 tripleRow[std::size_t(v)] = int(triples.size());
                 triples.push_back(v);
             }
+        for (int v = 0; v < 1000; ++v) {
+            std::array<int, 4> d{v / 100, (v / 10) % 10, v % 10, 0};
+            SortNo(d);
+            // A pair counts once however often the number holds it.
+            const int ab = 10 * d[0] + d[1], bc = 10 * d[1] + d[2], ac = 10 * d[0] + d[2];
+            std::array<std::int16_t, 3>& rows = pairRowsOf[std::size_t(v)];
+            rows.fill(-1);
+            int k = 0;
+            rows[std::size_t(k++)] = std::int16_t(pairRow[std::size_t(ab)]);
+            if (bc != ab)
+                rows[std::size_t(k++)] = std::int16_t(pairRow[std::size_t(bc)]);
+            if (ac != ab && ac != bc)
+                rows[std::size_t(k++)] = std::int16_t(pairRow[std::size_t(ac)]);
+            tripleRowOf[std::size_t(v)] = std::int16_t(tripleRow[std::size_t(100 * d[0] + 10 * d[1] + d[2])]);
+        }
     }
 };
 
@@ -80,83 +78,217 @@ const BoxIndex& boxIndex()
     return index;
 }
 
-// One pass over the draws: every draw adds its index to the rows it hits.
-std::vector<std::vector<int>> bucket(TableKind kind, const QStringList& numbers)
+// A drawn number as the tables read it: the digits at 百, 十 and 个 (-1
+// where the number has no digit there), whether it is exactly three digits,
+// and every digit that stands anywhere in it.
+struct Digits
 {
-    std::vector<std::vector<int>> hits(std::size_t(rowCount(kind)));
-    const BoxIndex& box = boxIndex();
-    const int n = int(numbers.size());
-    for (int i = 0; i < n; ++i) {
-        const QString& s = numbers[i];
-        switch (kind) {
-        case TableKind::StraightOne:
-            for (int p = 0; p < 3; ++p)
-                if (const int d = digitAt(s, p); d >= 0)
-                    hits[std::size_t(10 * p + d)].push_back(i);
-            break;
-        case TableKind::BoxOne: {
-            // A digit counts once however often the number holds it.
-            bool seen[10] = {};
-            for (const QChar c : s)
-                if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && !seen[c.unicode() - '0']) {
-                    seen[c.unicode() - '0'] = true;
-                    hits[std::size_t(c.unicode() - '0')].push_back(i);
-                }
-            break;
-        }
-        case TableKind::StraightTwo: {
-            static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-            for (int g = 0; g < 3; ++g) {
-                const int a = digitAt(s, kPairs[g][0]), b = digitAt(s, kPairs[g][1]);
-                if (a >= 0 && b >= 0)
-                    hits[std::size_t(100 * g + 10 * a + b)].push_back(i);
+    std::array<std::int8_t, 3> at;
+    bool threeDigits;
+    std::uint16_t anywhere; // bit d for the digit d
+};
+
+std::vector<Digits> readDigits(const QStringList& numbers)
+{
+    std::vector<Digits> out(std::size_t(numbers.size()));
+    Digits* d = out.data();
+    for (const QString& s : numbers) {
+        const QChar* c = s.constData();
+        if (s.size() == 3) {
+            // The usual drawn number, read without a loop.
+            const unsigned x = c[0].unicode() - unsigned('0'), y = c[1].unicode() - unsigned('0'),
+                           z = c[2].unicode() - unsigned('0');
+            if (x < 10 && y < 10 && z < 10) {
+                *d++ = {
+                    {std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
+                continue;
             }
-            break;
         }
-        case TableKind::BoxTwo: {
-            std::array<int, 4> d{};
-            if (!sortedDigits(s, d))
-                break;
-            const int ab = 10 * d[0] + d[1], bc = 10 * d[1] + d[2], ac = 10 * d[0] + d[2];
-            hits[std::size_t(box.pairRow[std::size_t(ab)])].push_back(i);
-            if (bc != ab)
-                hits[std::size_t(box.pairRow[std::size_t(bc)])].push_back(i);
-            if (ac != ab && ac != bc)
-                hits[std::size_t(box.pairRow[std::size_t(ac)])].push_back(i);
-            break;
+        *d = {{-1, -1, -1}, false, 0};
+        for (qsizetype p = 0; p < s.size(); ++p) {
+            const unsigned v = c[p].unicode() - unsigned('0');
+            if (v >= 10)
+                continue;
+            d->anywhere |= std::uint16_t(1u << v);
+            if (p < 3)
+                d->at[std::size_t(p)] = std::int8_t(v);
         }
-        case TableKind::StraightThree:
-            if (rt::isDigits(s, 3))
-                hits[std::size_t(100 * digitAt(s, 0) + 10 * digitAt(s, 1) + digitAt(s, 2))].push_back(i);
-            break;
-        case TableKind::BoxThree: {
-            std::array<int, 4> d{};
-            if (sortedDigits(s, d))
-                hits[std::size_t(box.tripleRow[std::size_t(100 * d[0] + 10 * d[1] + d[2])])].push_back(i);
-            break;
-        }
-        }
+        ++d;
     }
-    return hits;
+    return out;
 }
 
-QStringList labels(TableKind kind, int row)
+// The rows a drawn number hits in a table of kind K, each passed to `hit`.
+template <TableKind K, typename Hit> inline void forEachRow(const Digits& d, const BoxIndex& box, Hit&& hit)
+{
+    const int a = d.at[0], b = d.at[1], c = d.at[2];
+    if constexpr (K == TableKind::StraightOne) {
+        if (a >= 0)
+            hit(a);
+        if (b >= 0)
+            hit(10 + b);
+        if (c >= 0)
+            hit(20 + c);
+    } else if constexpr (K == TableKind::BoxOne) {
+        // A digit counts once however often the number holds it.
+        for (unsigned m = d.anywhere; m; m &= m - 1)
+            hit(std::countr_zero(m));
+    } else if constexpr (K == TableKind::StraightTwo) {
+        if (a >= 0 && b >= 0)
+            hit(10 * a + b);
+        if (a >= 0 && c >= 0)
+            hit(100 + 10 * a + c);
+        if (b >= 0 && c >= 0)
+            hit(200 + 10 * b + c);
+    } else if constexpr (K == TableKind::StraightThree) {
+        if (d.threeDigits)
+            hit(100 * a + 10 * b + c);
+    } else if (a >= 0 && b >= 0 && c >= 0) {
+        const std::size_t v = std::size_t(100 * a + 10 * b + c);
+        if constexpr (K == TableKind::BoxTwo) {
+            for (const std::int16_t r : box.pairRowsOf[v])
+                if (r >= 0)
+                    hit(r);
+        } else {
+            hit(box.tripleRowOf[v]);
+        }
+    }
+}
+
+// One row's omissions: the gaps before its hits, then the current omission,
+// and the figures the statistics need.
+struct RowGaps
+{
+    std::vector<int> gaps;
+    int last = -1;   // the last draw that hit it
+    int largest = 0; // largest gap before a hit
+};
+
+// Every row's gaps: the draws are counted per row first, so that every hit
+// then writes its gap straight into a list of the right size.
+template <TableKind K> std::vector<RowGaps> gapLists(const std::vector<Digits>& draws)
+{
+    const std::size_t rowsInTable = std::size_t(rowCount(K));
+    const BoxIndex& box = boxIndex();
+    const int n = int(draws.size());
+    std::vector<int> count(rowsInTable, 0);
+    if constexpr (K == TableKind::BoxOne) {
+        for (const Digits& d : draws)
+            for (std::size_t r = 0; r < 10; ++r)
+                count[r] += d.anywhere >> r & 1u;
+    } else {
+        for (const Digits& d : draws)
+            forEachRow<K>(d, box, [&](int r) { ++count[std::size_t(r)]; });
+    }
+    // Where each row's next gap goes, and the draw after its last hit.
+    struct Cursor
+    {
+        int* next;
+        int after;
+    };
+    std::vector<RowGaps> rows(rowsInTable);
+    std::vector<Cursor> cursors(rowsInTable);
+    for (std::size_t r = 0; r < rowsInTable; ++r) {
+        rows[r].gaps.resize(std::size_t(count[r]) + 1);
+        cursors[r] = {rows[r].gaps.data(), 0};
+    }
+    Cursor* const cursor = cursors.data();
+    for (int i = 0; i < n; ++i) {
+        const int after = i + 1;
+        forEachRow<K>(draws[std::size_t(i)], box, [&](int r) {
+            Cursor& c = cursor[r];
+            *c.next++ = i - c.after;
+            c.after = after;
+        });
+    }
+    for (std::size_t r = 0; r < rowsInTable; ++r) {
+        RowGaps& row = rows[r];
+        row.last = cursors[r].after - 1;
+        row.gaps.back() = std::max(n - row.last - 1, 0);
+        if (row.gaps.size() > 1)
+            row.largest = *std::max_element(row.gaps.begin(), row.gaps.end() - 1);
+    }
+    return rows;
+}
+
+std::vector<RowGaps> gapLists(TableKind kind, const std::vector<Digits>& draws)
 {
     switch (kind) {
     case TableKind::StraightOne:
-        return {kPositions.mid(row / 10, 1) + QStringLiteral("位"), QString::number(row % 10)};
+        return gapLists<TableKind::StraightOne>(draws);
     case TableKind::BoxOne:
-        return {QString::number(row)};
+        return gapLists<TableKind::BoxOne>(draws);
     case TableKind::StraightTwo:
-        return {kPairPositions.mid(2 * (row / 100), 2), twoDigits(row % 100)};
+        return gapLists<TableKind::StraightTwo>(draws);
     case TableKind::BoxTwo:
-        return {twoDigits(boxIndex().pairs[std::size_t(row)])};
+        return gapLists<TableKind::BoxTwo>(draws);
     case TableKind::StraightThree:
-        return {threeDigits(row)};
+        return gapLists<TableKind::StraightThree>(draws);
     case TableKind::BoxThree:
-        return {threeDigits(boxIndex().triples[std::size_t(row)])};
+        return gapLists<TableKind::BoxThree>(draws);
     }
     return {};
+}
+
+// The label cells of every row of a table, made once: rows copy them.
+const std::vector<QStringList>& labels(TableKind kind)
+{
+    static const auto make = [](TableKind k) {
+        std::vector<QStringList> out;
+        for (int row = 0; row < rowCount(k); ++row)
+            switch (k) {
+            case TableKind::StraightOne:
+                out.push_back({kPositions.mid(row / 10, 1) + QStringLiteral("位"), QString::number(row % 10)});
+                break;
+            case TableKind::BoxOne:
+                out.push_back({QString::number(row)});
+                break;
+            case TableKind::StraightTwo:
+                out.push_back({kPairPositions.mid(2 * (row / 100), 2), twoDigits(row % 100)});
+                break;
+            case TableKind::BoxTwo:
+                out.push_back({twoDigits(boxIndex().pairs[std::size_t(row)])});
+                break;
+            case TableKind::StraightThree:
+                out.push_back({threeDigits(row)});
+                break;
+            case TableKind::BoxThree:
+                out.push_back({threeDigits(boxIndex().triples[std::size_t(row)])});
+                break;
+            }
+        return out;
+    };
+    static const std::vector<QStringList> all[] = {make(TableKind::StraightOne),   make(TableKind::BoxOne),
+                                                   make(TableKind::StraightTwo),   make(TableKind::BoxTwo),
+                                                   make(TableKind::StraightThree), make(TableKind::BoxThree)};
+    return all[int(kind)];
+}
+
+// The statistics texts of a row hit `hits` times whose gaps before the hits
+// add up to `sum`, appended to `texts`; the colour of its due ratio, if any.
+std::optional<bool> appendTexts(QStringList& texts, int hits, long long sum, int largest, int lastGap, int current,
+                                int periodDraws, AverageStyle style)
+{
+    const QString zero = QStringLiteral("0");
+    texts << QString::number(hits);
+    texts << (periodDraws > 0 ? rt::formatRatioPercent(hits, periodDraws, 2) : QStringLiteral("0.00%"));
+    if (hits == 0) {
+        texts << zero << zero << zero << QString::number(current) << zero;
+        return std::nullopt;
+    }
+    // The average to one decimal, halves away from zero, exactly.
+    const long long tenths = (20 * sum + hits) / (2LL * hits);
+    texts << (style == AverageStyle::Plain && tenths % 10 == 0 ? QString::number(tenths / 10)
+                                                               : rt::formatRatio(tenths, 10, 1));
+    texts << QString::number(largest) << QString::number(lastGap) << QString::number(current);
+    if (tenths <= 0) {
+        texts << zero;
+        return std::nullopt;
+    }
+    const float r = dueRatio(current, int(tenths));
+    // The ratio is a single: it is written from its own seven significant digits.
+    texts << rt::formatSingle(r, 2);
+    return r > 1.0f;
 }
 
 } // namespace
@@ -249,52 +381,46 @@ Statistics statistics(const std::vector<int>& hitIndexes, int periodDraws, Avera
     }
     const int current = std::max(periodDraws - previous - 1, 0);
     st.gaps.push_back(current);
-
-    const QString zero = QStringLiteral("0");
-    st.texts << QString::number(n);
-    st.texts << (periodDraws > 0 ? rt::formatRatioPercent(n, periodDraws, 2) : QStringLiteral("0.00%"));
-    if (n == 0) {
-        st.texts << zero << zero << zero << QString::number(current) << zero;
-        return st;
-    }
-    // The average to one decimal, halves away from zero, exactly.
-    const long long tenths = (20 * sum + n) / (2LL * n);
-    QString average = QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
-    if (style == AverageStyle::Plain && tenths % 10 == 0)
-        average = QString::number(tenths / 10);
-    st.texts << average << QString::number(largest) << QString::number(st.gaps[std::size_t(n) - 1])
-             << QString::number(current);
-    if (tenths <= 0) {
-        st.texts << zero;
-        return st;
-    }
-    const float r = dueRatio(current, int(tenths));
-    // The ratio is a single: it is written from its own seven significant digits.
-    st.texts << rt::formatFixed(QString::number(double(r), 'g', 7).toDouble(), 2);
-    st.overdue = r > 1.0f;
+    st.overdue =
+        appendTexts(st.texts, n, sum, largest, n > 0 ? st.gaps[std::size_t(n) - 1] : 0, current, periodDraws, style);
     return st;
+}
+
+std::vector<Table> buildTables(std::span<const TableKind> kinds, const QStringList& numbers)
+{
+    const std::vector<Digits> draws = readDigits(numbers);
+    const int n = int(draws.size());
+    std::vector<Table> tables;
+    tables.reserve(kinds.size());
+    for (const TableKind kind : kinds) {
+        Table& t = tables.emplace_back(Table{kind, {}});
+        std::vector<RowGaps> gaps = gapLists(kind, draws);
+        const std::vector<QStringList>& rowLabels = labels(kind);
+        const AverageStyle style = isStraight(kind) ? AverageStyle::Plain : AverageStyle::OneDecimal;
+        t.rows.resize(gaps.size());
+        for (std::size_t row = 0; row < gaps.size(); ++row) {
+            TableRow& r = t.rows[row];
+            RowGaps& g = gaps[row];
+            const int hits = int(g.gaps.size()) - 1;
+            // The gaps before the hits add up to the draws up to the last hit, less the hits.
+            const long long sum = g.last + 1 - hits;
+            r.cells.reserve(gridCols(kind));
+            r.cells << rowLabels[row];
+            r.overdue = appendTexts(r.cells, hits, sum, g.largest, hits > 0 ? g.gaps[std::size_t(hits) - 1] : 0,
+                                    g.gaps.back(), n, style);
+            if (kind == TableKind::StraightOne)
+                r.band = kBandColours[row / 10];
+            else if (kind == TableKind::StraightTwo)
+                r.band = kBandColours[row / 100];
+            r.gaps = std::move(g.gaps);
+        }
+    }
+    return tables;
 }
 
 Table buildTable(TableKind kind, const QStringList& numbers)
 {
-    Table t{kind, {}};
-    const std::vector<std::vector<int>> hits = bucket(kind, numbers);
-    const AverageStyle style = isStraight(kind) ? AverageStyle::Plain : AverageStyle::OneDecimal;
-    const int n = int(numbers.size());
-    t.rows.reserve(hits.size());
-    for (int row = 0; row < int(hits.size()); ++row) {
-        Statistics st = statistics(hits[std::size_t(row)], n, style);
-        TableRow r;
-        r.cells = labels(kind, row) + st.texts;
-        if (kind == TableKind::StraightOne)
-            r.band = kBandColours[row / 10];
-        else if (kind == TableKind::StraightTwo)
-            r.band = kBandColours[row / 100];
-        r.overdue = st.overdue;
-        r.gaps = std::move(st.gaps);
-        t.rows.push_back(std::move(r));
-    }
-    return t;
+    return std::move(buildTables({&kind, 1}, numbers).front());
 }
 
 std::optional<QRgb> deselectionColour(TableKind kind, const QString& column0)

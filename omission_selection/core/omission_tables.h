@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace omission {
@@ -66,6 +67,8 @@ struct Table
 // The period's drawn numbers, oldest first. A number that is not made of
 // digits where a table reads it counts for no row of that table.
 Table buildTable(TableKind kind, const QStringList& numbers);
+// Several tables over the same draws, which are read once for all of them.
+std::vector<Table> buildTables(std::span<const TableKind> kinds, const QStringList& numbers);
 
 // Grid shape of a table: the format string (two-line headers), the number of
 // label columns before the statistics, and the grid's columns and rows as the

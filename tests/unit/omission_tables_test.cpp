@@ -222,6 +222,33 @@ TEST(OmissionTables, WhichDrawsCountForWhichRows)
     EXPECT_EQ(stats(row(three, {"112"}))[0], QStringLiteral("0"));
 }
 
+// Numbers that are not three digits, read for every table at once: a table
+// reads the digits where it needs them and passes over the rest.
+TEST(OmissionTables, IrregularNumbersReadForAllTablesAtOnce)
+{
+    const QStringList draws = numbers({"1234", "5a5", "", "9"});
+    const std::vector<Table> tables = buildTables(kAllTables, draws);
+    ASSERT_EQ(tables.size(), std::size(kAllTables));
+    auto hits = [&tables](TableKind k, const QStringList& labels) {
+        const Table& t = *std::find_if(tables.begin(), tables.end(), [k](const Table& t) { return t.kind == k; });
+        return stats(row(t, labels))[0];
+    };
+    EXPECT_EQ(hits(TableKind::StraightOne, {"百位", "1"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightOne, {"个位", "3"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightOne, {"个位", "5"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightOne, {"百位", "9"}), QStringLiteral("1"));
+    // Box digits: anywhere in the number, once per number.
+    EXPECT_EQ(hits(TableKind::BoxOne, {"4"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::BoxOne, {"5"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightTwo, {"百个", "55"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightTwo, {"十个", "23"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::BoxTwo, {"23"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::BoxThree, {"123"}), QStringLiteral("1"));
+    EXPECT_EQ(hits(TableKind::StraightThree, {"123"}), QStringLiteral("0"));
+    for (const Table& t : tables)
+        EXPECT_EQ(t.rows[0].cells, buildTable(t.kind, draws).rows[0].cells);
+}
+
 TEST(OmissionTables, WorkedPeriods)
 {
     // Ten draws: box triple 112 and straight number 121.

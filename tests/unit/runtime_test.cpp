@@ -75,6 +75,36 @@ TEST(Runtime, DecimalFormatsRoundHalvesAwayFromZero)
     EXPECT_EQ(rt::formatGeneral(1e15), QStringLiteral("1E+15"));
 }
 
+// A single is written from its seven significant digits, rounded to nearest
+// (a value halfway between two of them rounds up), then to the places asked.
+TEST(Runtime, SinglesRoundFromTheirSevenDigits)
+{
+    struct Case
+    {
+        float v;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9.995f, 2, "10.00"}, // 9.99499989 as a double, 9.995000 as a single
+        {0.87f, 2, "0.87"},
+        {20.0f, 2, "20.00"},
+        {25.634523f, 2, "25.63"},
+        {0.000333500851f, 5, "0.00033"},
+        {-5.47129897e-09f, 9, "-0.000000005"},
+        {1234566.5f, 2, "1234567.00"}, // halfway: rounds up to seven digits
+        {1.0078125f, 6, "1.007813"},
+        {16777215.0f, 2, "16777220.00"},
+        {3.39999995e+38f, 0, "340000000000000000000000000000000000000"},
+        {0.0f, 2, "0.00"},
+        {-0.0f, 2, "0.00"},
+        {-2.5f, 0, "-3"},
+        {9.9999461e-41f, 2, "0.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rt::formatSingle(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST(Runtime, BgrLiterals)
 {
     EXPECT_EQ(rt::bgr(0xFFFF), rt::colour::Yellow);
