@@ -121,7 +121,7 @@ struct RowStep
     std::span<std::int16_t> digits() { return std::span(d.data(), std::size_t(noNum) + 1); }
     int sum() const;
     // The drawn number of an earlier row (column 1), empty outside the table.
-    const QString& numberAt(int row) const { return table.text(row, 1); }
+    QString numberAt(int row) const { return table.text(row, 1); }
 };
 
 struct RowAnalysis

@@ -32,7 +32,7 @@ void boxDistributionRow(RowStep& s)
     // A digit's colour moves on with each further occurrence: once red, twice green, three times blue.
     for (int j = 0; j < s.noNum; ++j) {
         const int v = s.d[size_t(j)];
-        const std::optional<QRgb> back = t.at(s.r, 2 + v).back;
+        const std::optional<QRgb> back = t.cells().back(s.r, 2 + v);
         const QRgb colour = back == HitRed ? HitGreen : (back == HitGreen ? HitBlue : HitRed);
         writeHitCell(t, s.r, 2 + v, v, colour);
     }
