@@ -78,6 +78,7 @@ void CellMatrix::clear()
     m_deadCells = 0;
     m_pool.assign(1, QString());
     m_poolIndex.clear();
+    m_recent.fill(kEmpty);
     m_palette.clear();
 }
 
@@ -187,14 +188,17 @@ std::uint32_t CellMatrix::textCode(const QString& text)
 {
     if (text.isEmpty())
         return kEmpty;
+    std::uint32_t& recent = m_recent[(quintptr(text.constData()) >> 4) % m_recent.size()];
+    if (recent != kEmpty && m_pool[recent].constData() == text.constData() && m_pool[recent].size() == text.size())
+        return recent;
     if (const std::optional<int> n = plainNumber(text))
         return kNumber | std::uint32_t(*n);
     if (const auto it = m_poolIndex.constFind(text); it != m_poolIndex.cend())
-        return it.value();
+        return recent = it.value();
     const auto code = std::uint32_t(m_pool.size());
     m_pool.push_back(text);
     m_poolIndex.insert(text, code);
-    return code;
+    return recent = code;
 }
 
 void CellMatrix::compactPool()
@@ -216,6 +220,7 @@ void CellMatrix::compactPool()
         }
     }
     m_pool = std::move(pool);
+    m_recent.fill(kEmpty);
     m_poolIndex.clear();
     m_poolIndex.reserve(qsizetype(m_pool.size()));
     for (std::size_t i = 1; i < m_pool.size(); ++i)

@@ -12,6 +12,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -102,6 +103,10 @@ private:
     std::size_t m_deadCells = 0;          // cells of removed rows still in m_cells
     std::vector<QString> m_pool{QString()};
     QHash<QString, std::uint32_t> m_poolIndex;
+    // Pool entries last looked up, by the address of their characters: a
+    // text that shares its characters with a pool entry is that entry, so
+    // the texts a builder writes on every row skip the hash.
+    std::array<std::uint32_t, 16> m_recent{};
     std::size_t m_poolLimit = 4096; // the pool is compacted when it grows past this
     std::vector<QRgb> m_palette;
 };

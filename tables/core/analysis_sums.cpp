@@ -14,7 +14,8 @@ QString oddEven(int v)
 
 QString road(int v)
 {
-    return numberText(v % 3) + QStringLiteral("路");
+    static const QString roads[3] = {QStringLiteral("0路"), QStringLiteral("1路"), QStringLiteral("2路")};
+    return roads[v % 3];
 }
 
 // ---- Type 0 和值合值分析 ----

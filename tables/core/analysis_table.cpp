@@ -72,24 +72,23 @@ void writeCountCells(AnalysisTable& t, int r, const TrendBlock& block)
     Packed* cells = m.row(r) + first;
     const Packed* above = r > block.firstRow ? m.row(r - 1) + first : nullptr;
     for (int i = 0; i < last - first; ++i) {
-        Packed& cell = cells[i];
-        const int c = first + i;
-        if (!above) {
-            cell.text = CellMatrix::kNumber | 1;
-        } else if (const std::uint16_t b = above[i].back; b == red || b == green || b == blue) {
-            cell.text = CellMatrix::kNumber | 1;
-        } else if (const std::uint32_t code = above[i].text;
-                   CellMatrix::isNumber(code) && CellMatrix::numberOf(code) <= 999999999) {
-            cell.text = code + 1;
-        } else if (const std::optional<int> n = countValue(m, code)) {
-            cell.text = m.numberCode(*n + 1);
-        } else {
-            cell.text = CellMatrix::kEmpty;
+        std::uint32_t text = CellMatrix::kNumber | 1;
+        if (above) {
+            const std::uint16_t b = above[i].back;
+            const std::uint32_t code = above[i].text;
+            if (b == red || b == green || b == blue)
+                text = CellMatrix::kNumber | 1;
+            else if (CellMatrix::isNumber(code) && CellMatrix::numberOf(code) <= 999999999)
+                text = code + 1;
+            else if (const std::optional<int> n = countValue(m, code))
+                text = m.numberCode(*n + 1);
+            else
+                text = CellMatrix::kEmpty;
         }
-        cell.fore = grey;
-        cell.bold = 0;
+        const int c = first + i;
         const bool inBand = c >= block.bandFirst && c < block.bandFirst + block.bandCount;
-        cell.back = band != 0 && inBand ? band : 0;
+        // One store per cell.
+        cells[i] = Packed{text, inBand ? band : std::uint16_t(0), grey, 0};
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 // Columns are as wide as their captions; where this font draws a cell's text
@@ -17,14 +20,22 @@ void widenToTexts(FlexGrid& grid, const ana::AnalysisTable& table)
     const std::vector<QString> captions = table.headerTexts();
     const CellMatrix& cells = table.cells();
     for (int c = 0; c < table.cols(); ++c) {
+        // The first longest text. A number is longer than the longest so far
+        // exactly when it exceeds `limit`, so most cells cost one comparison.
         std::uint32_t longest = CellMatrix::kEmpty;
         int longestLength = 0;
+        std::int64_t limit = -1; // the largest number no longer than the longest text
         for (int r = 1; r < table.rows(); ++r) {
             const std::uint32_t code = cells.row(r)[c].text;
-            if (const int length = cells.textLength(code); length > longestLength) {
-                longest = code;
-                longestLength = length;
-            }
+            if (CellMatrix::isNumber(code) ? CellMatrix::numberOf(code) <= limit
+                                           : cells.textLength(code) <= longestLength)
+                continue;
+            longest = code;
+            longestLength = cells.textLength(code);
+            limit = 1;
+            for (int i = 0; i < longestLength && limit <= INT_MAX; ++i)
+                limit *= 10;
+            --limit;
         }
         if (longestLength == 0)
             continue;
