@@ -79,6 +79,7 @@ void CellMatrix::clear()
     m_pool.assign(1, QString());
     m_poolIndex.clear();
     m_recent.fill(kEmpty);
+    ++m_generation;
     m_palette.clear();
 }
 
@@ -221,6 +222,7 @@ void CellMatrix::compactPool()
     }
     m_pool = std::move(pool);
     m_recent.fill(kEmpty);
+    ++m_generation;
     m_poolIndex.clear();
     m_poolIndex.reserve(qsizetype(m_pool.size()));
     for (std::size_t i = 1; i < m_pool.size(); ++i)
@@ -288,6 +290,7 @@ void CellMatrix::compactPalette()
         }
     }
     m_palette = std::move(palette);
+    ++m_generation;
 }
 
 QString CellMatrix::numberText(int value)

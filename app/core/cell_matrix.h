@@ -92,6 +92,10 @@ public:
     // table, so a grid of thousands of counts makes no strings.
     static QString numberText(int value);
 
+    // Changes whenever codes and palette entries are renumbered, so that
+    // codes kept outside the matrix can be known to be stale.
+    std::uint32_t generation() const { return m_generation; }
+
 private:
     void compact();
     void compactPool();
@@ -109,4 +113,5 @@ private:
     std::array<std::uint32_t, 16> m_recent{};
     std::size_t m_poolLimit = 4096; // the pool is compacted when it grows past this
     std::vector<QRgb> m_palette;
+    std::uint32_t m_generation = 0;
 };

@@ -131,9 +131,9 @@ void boxCountRow(RowStep& s)
 
 void registerPrimeGapCountAnalyses(AnalysisRegistry& reg)
 {
-    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr}));
-    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr}));
-    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr}));
+    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr, true}));
+    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr, true}));
+    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr, true}));
     reg.add(16, rowBuilder({straightCountHeader, straightCountRow, nullptr}));
     reg.add(17, rowBuilder({boxCountHeader, boxCountRow, nullptr}));
 }

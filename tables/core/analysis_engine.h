@@ -130,6 +130,10 @@ struct RowAnalysis
     void (*row)(RowStep&) = nullptr;
     // Run after the last draw, e.g. CountColumnValues; nullptr for none.
     void (*post)(AnalysisTable&) = nullptr;
+    // The row's cells follow from the drawn digits alone (not from the rows
+    // above): the engine writes them once per distinct number and copies
+    // them for its repeats.
+    bool sameForSameNumber = false;
 };
 
 // The engine's frame for one per-draw type: reset, base header "<  期 数  |^奖号",

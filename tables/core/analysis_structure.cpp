@@ -118,9 +118,9 @@ void registerStructureAnalyses(AnalysisRegistry& reg)
 {
     reg.add(8, rowBuilder({boxDistributionHeader, boxDistributionRow, nullptr}));
     reg.add(9, rowBuilder({spanHeader, spanRow, nullptr}));
-    reg.add(10, rowBuilder({consecutiveHeader, consecutiveRow, nullptr}));
-    reg.add(11, rowBuilder({sameHeader, sameRow, nullptr}));
-    reg.add(12, rowBuilder({intervalHeader, intervalRow, nullptr}));
+    reg.add(10, rowBuilder({consecutiveHeader, consecutiveRow, nullptr, true}));
+    reg.add(11, rowBuilder({sameHeader, sameRow, nullptr, true}));
+    reg.add(12, rowBuilder({intervalHeader, intervalRow, nullptr, true}));
 }
 
 } // namespace ana

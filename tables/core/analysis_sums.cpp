@@ -172,8 +172,8 @@ void registerSumAnalyses(AnalysisRegistry& reg)
 {
     reg.add(0, rowBuilder({sumHeader, sumRow, nullptr}));
     reg.add(1, rowBuilder({averageHeader, averageRow, averagePost}));
-    reg.add(2, rowBuilder({oddEvenHeader, oddEvenRow, nullptr}));
-    reg.add(3, rowBuilder({roadHeader, roadRow, roadPost}));
+    reg.add(2, rowBuilder({oddEvenHeader, oddEvenRow, nullptr, true}));
+    reg.add(3, rowBuilder({roadHeader, roadRow, roadPost, true}));
 }
 
 } // namespace ana
