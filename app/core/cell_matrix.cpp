@@ -77,6 +77,7 @@ void CellMatrix::clear()
         m_rowStart[r] = std::uint32_t(r * std::size_t(m_cols));
     m_deadCells = 0;
     m_pool.assign(1, QString());
+    m_shared.assign(1, false);
     m_poolIndex.clear();
     m_recent.fill(kEmpty);
     ++m_generation;
@@ -122,9 +123,39 @@ void CellMatrix::setText(int r, int c, const QString& text)
     if (!contains(r, c))
         return;
     // Texts no cell shows any more are dropped before the pool grows further.
-    if (m_pool.size() >= m_poolLimit)
+    if (poolFull())
         compactPool();
     const std::uint32_t code = textCode(text);
+    row(r)[c].text = code;
+}
+
+bool CellMatrix::poolFull() const
+{
+    // Dropping texts is worth a pass over the cells only once the pool holds
+    // more entries than there are cells: then at least half are unused.
+    return m_pool.size() >= std::max(m_poolLimit, 2 * m_rowStart.size() * std::size_t(m_cols));
+}
+
+void CellMatrix::storeText(int r, int c, const QString& text)
+{
+    if (!contains(r, c))
+        return;
+    if (poolFull())
+        compactPool();
+    std::uint32_t code = kEmpty;
+    std::uint32_t& recent = m_recent[(quintptr(text.constData()) >> 4) % m_recent.size()];
+    if (text.isEmpty()) {
+        code = kEmpty;
+    } else if (recent != kEmpty && m_pool[recent].constData() == text.constData() &&
+               m_pool[recent].size() == text.size()) {
+        code = recent;
+    } else if (const std::optional<int> n = plainNumber(text)) {
+        code = kNumber | std::uint32_t(*n);
+    } else {
+        code = recent = std::uint32_t(m_pool.size());
+        m_pool.push_back(text);
+        m_shared.push_back(false);
+    }
     row(r)[c].text = code;
 }
 
@@ -190,7 +221,8 @@ std::uint32_t CellMatrix::textCode(const QString& text)
     if (text.isEmpty())
         return kEmpty;
     std::uint32_t& recent = m_recent[(quintptr(text.constData()) >> 4) % m_recent.size()];
-    if (recent != kEmpty && m_pool[recent].constData() == text.constData() && m_pool[recent].size() == text.size())
+    if (recent != kEmpty && m_shared[recent] && m_pool[recent].constData() == text.constData() &&
+        m_pool[recent].size() == text.size())
         return recent;
     if (const std::optional<int> n = plainNumber(text))
         return kNumber | std::uint32_t(*n);
@@ -198,6 +230,7 @@ std::uint32_t CellMatrix::textCode(const QString& text)
         return recent = it.value();
     const auto code = std::uint32_t(m_pool.size());
     m_pool.push_back(text);
+    m_shared.push_back(true);
     m_poolIndex.insert(text, code);
     return recent = code;
 }
@@ -207,6 +240,7 @@ void CellMatrix::compactPool()
     std::vector<std::uint32_t> renumber(m_pool.size(), kNone);
     renumber[0] = kEmpty;
     std::vector<QString> pool{QString()};
+    std::vector<bool> shared{false};
     for (std::size_t r = 0; r < m_rowStart.size(); ++r) {
         Packed* p = row(int(r));
         for (int c = 0; c < m_cols; ++c) {
@@ -216,17 +250,19 @@ void CellMatrix::compactPool()
             if (to == kNone) {
                 to = std::uint32_t(pool.size());
                 pool.push_back(m_pool[p[c].text]);
+                shared.push_back(m_shared[p[c].text]);
             }
             p[c].text = to;
         }
     }
     m_pool = std::move(pool);
+    m_shared = std::move(shared);
     m_recent.fill(kEmpty);
     ++m_generation;
     m_poolIndex.clear();
-    m_poolIndex.reserve(qsizetype(m_pool.size()));
     for (std::size_t i = 1; i < m_pool.size(); ++i)
-        m_poolIndex.insert(m_pool[i], std::uint32_t(i));
+        if (m_shared[i])
+            m_poolIndex.insert(m_pool[i], std::uint32_t(i));
     m_poolLimit = std::max<std::size_t>(4096, 2 * m_pool.size());
 }
 

@@ -56,8 +56,12 @@ public:
     const Packed* cell(int r, int c) const { return contains(r, c) ? row(r) + c : nullptr; }
 
     // Texts: writes outside the matrix are dropped, reads give empty.
+    // setText shares one pool entry among equal texts (a hash lookup);
+    // storeText keeps the text as given, for a grid edited cell by cell,
+    // where a lookup per cell costs more than the texts it would share.
     QString text(int r, int c) const;
     void setText(int r, int c, const QString& text);
+    void storeText(int r, int c, const QString& text);
     void setNumber(int r, int c, int value);
     std::optional<QRgb> back(int r, int c) const;
     std::optional<QRgb> fore(int r, int c) const;
@@ -98,6 +102,7 @@ public:
 
 private:
     void compact();
+    bool poolFull() const;
     void compactPool();
     void compactPalette();
 
@@ -106,6 +111,7 @@ private:
     std::vector<std::uint32_t> m_rowStart; // offset of each row's block in m_cells
     std::size_t m_deadCells = 0;          // cells of removed rows still in m_cells
     std::vector<QString> m_pool{QString()};
+    std::vector<bool> m_shared{false}; // the entry is in m_poolIndex
     QHash<QString, std::uint32_t> m_poolIndex;
     // Pool entries last looked up, by the address of their characters: a
     // text that shares its characters with a pool entry is that entry, so

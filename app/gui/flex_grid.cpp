@@ -237,7 +237,7 @@ QString FlexGrid::textMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (m_cells.contains(row, col)) {
-        m_cells.setText(row, col, text);
+        m_cells.storeText(row, col, text);
         changed(row, col);
     }
 }
@@ -557,7 +557,7 @@ void FlexGrid::addRow(const QStringList& cells, int at)
         at = m_cells.rows();
     m_cells.insertRow(at);
     for (int c = 0; c < m_cols && c < int(cells.size()); ++c)
-        m_cells.setText(at, c, cells[c]);
+        m_cells.storeText(at, c, cells[c]);
     structureChanged();
 }
 
