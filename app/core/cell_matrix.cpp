@@ -13,8 +13,16 @@ constexpr std::size_t kPaletteSize = 0x7fff;
 // without leading zeros: such a text and the number give the same text back.
 std::optional<int> plainNumber(const QString& text)
 {
-    const qsizetype n = text.size();
-    if (n == 0 || n > 9 || (n > 1 && text.at(0) == QLatin1Char('0')))
+    if (text.size() > 1 && text.at(0) == QLatin1Char('0'))
+        return std::nullopt;
+    return CellMatrix::digitsValue(text);
+}
+
+} // namespace
+
+std::optional<int> CellMatrix::digitsValue(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
     int v = 0;
     for (QChar ch : text) {
@@ -24,8 +32,6 @@ std::optional<int> plainNumber(const QString& text)
     }
     return v;
 }
-
-} // namespace
 
 void CellMatrix::resize(int rows, int cols)
 {
@@ -185,24 +191,23 @@ bool CellMatrix::bold(int r, int c) const
     return p && p->bold;
 }
 
-void CellMatrix::setBack(int r, int c, std::optional<QRgb> colour)
+std::uint16_t CellMatrix::colourCodeMakingRoom(std::optional<QRgb> colour)
 {
-    if (!contains(r, c))
-        return;
     if (m_palette.size() >= kPaletteSize)
         compactPalette();
-    const std::uint16_t code = colourCode(colour);
-    row(r)[c].back = code;
+    return colourCode(colour);
+}
+
+void CellMatrix::setBack(int r, int c, std::optional<QRgb> colour)
+{
+    if (contains(r, c))
+        row(r)[c].back = colourCodeMakingRoom(colour);
 }
 
 void CellMatrix::setFore(int r, int c, std::optional<QRgb> colour)
 {
-    if (!contains(r, c))
-        return;
-    if (m_palette.size() >= kPaletteSize)
-        compactPalette();
-    const std::uint16_t code = colourCode(colour);
-    row(r)[c].fore = code;
+    if (contains(r, c))
+        row(r)[c].fore = colourCodeMakingRoom(colour);
 }
 
 void CellMatrix::setBold(int r, int c, bool bold)

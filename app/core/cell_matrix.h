@@ -79,6 +79,8 @@ public:
     QString textOf(std::uint32_t code) const;
     // Characters of the text, without making it.
     int textLength(std::uint32_t code) const;
+    // The value of a text of one to nine decimal digits, leading zeros allowed.
+    static std::optional<int> digitsValue(const QString& text);
     static bool isNumber(std::uint32_t code) { return (code & kNumber) != 0; }
     static int numberOf(std::uint32_t code) { return int(code & ~kNumber); }
 
@@ -103,6 +105,8 @@ public:
 private:
     void compact();
     bool poolFull() const;
+    // colourCode after dropping unused colours from a full palette.
+    std::uint16_t colourCodeMakingRoom(std::optional<QRgb> colour);
     void compactPool();
     void compactPalette();
 

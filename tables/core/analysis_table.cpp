@@ -38,16 +38,7 @@ std::optional<int> countValue(const CellMatrix& m, std::uint32_t code)
         const int v = CellMatrix::numberOf(code);
         return v <= 999999999 ? std::optional<int>(v) : std::nullopt;
     }
-    const QString text = m.textOf(code);
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    int v = 0;
-    for (QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return std::nullopt;
-        v = v * 10 + (ch.unicode() - '0');
-    }
-    return v;
+    return CellMatrix::digitsValue(m.textOf(code));
 }
 
 // A palette entry no cell has.
