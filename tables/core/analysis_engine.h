@@ -10,7 +10,8 @@
 //     engine (ShowAnalysis) does the range frame, the reset, the issue and
 //     number columns and the progress yields. Trend blocks: writeCountCells,
 //     then writeHitCell (analysis_table.h); occurrence counts in `post` with
-//     CountColumnValues.
+//     CountColumnValues. A row that follows from the drawn digits alone sets
+//     `sameForSameNumber`: each number's row is then built once.
 //     Sheets with their own layout: write an AnalysisBuilder directly.
 //  2. Declare one registration function for your family in
 //     analysis_registry.h, e.g. `void registerDigitClassAnalyses(AnalysisRegistry&)`,
