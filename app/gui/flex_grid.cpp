@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 QPointer<FlexGrid> gPopupGrid;
 
@@ -42,21 +43,21 @@ public:
             const int col = section + g->m_fixedCols;
             if (role == Qt::DisplayRole) {
                 QStringList parts;
-                for (int r = 0; r < g->m_fixedRows && r < int(g->m_cells.size()); ++r)
-                    parts << displayText(g->m_cells[r][col].text);
+                for (int r = 0; r < g->m_fixedRows && r < g->m_cells.rows(); ++r)
+                    parts << displayText(g->m_cells.text(r, col));
                 return parts.join(QLatin1Char('\n'));
             }
-            if (g->m_fixedRows > 0 && !g->m_cells.empty())
+            if (g->m_fixedRows > 0 && g->m_cells.rows() > 0)
                 return cellData(0, col, role);
             return {};
         }
         const int row = section + g->m_fixedRows;
-        if (row >= int(g->m_cells.size()))
+        if (row >= g->m_cells.rows())
             return {};
         if (role == Qt::DisplayRole) {
             QStringList parts;
             for (int c = 0; c < g->m_fixedCols && c < g->m_cols; ++c)
-                parts << displayText(g->m_cells[row][c].text);
+                parts << displayText(g->m_cells.text(row, c));
             return parts.join(QLatin1Char(' '));
         }
         if (g->m_fixedCols > 0 && g->m_cols > 0)
@@ -67,7 +68,7 @@ public:
     void reset()
     {
         beginResetModel();
-        m_rows = std::max(0, int(g->m_cells.size()) - g->m_fixedRows);
+        m_rows = std::max(0, g->m_cells.rows() - g->m_fixedRows);
         m_cols = std::max(0, g->m_cols - g->m_fixedCols);
         endResetModel();
     }
@@ -96,22 +97,23 @@ private:
 
     QVariant cellData(int row, int col, int role) const
     {
-        if (row < 0 || row >= int(g->m_cells.size()) || col < 0 || col >= g->m_cols)
+        const CellMatrix& cells = g->m_cells;
+        const CellMatrix::Packed* c = cells.cell(row, col);
+        if (!c)
             return {};
-        const FlexGrid::Cell& c = g->m_cells[row][col];
         switch (role) {
         case Qt::DisplayRole:
-            return displayText(c.text);
+            return displayText(cells.textOf(c->text));
         case Qt::BackgroundRole:
-            if (c.back)
-                return QBrush(QColor::fromRgb(*c.back));
+            if (c->back)
+                return QBrush(QColor::fromRgb(*cells.colourOf(c->back)));
             return {};
         case Qt::ForegroundRole:
-            if (c.fore)
-                return QBrush(QColor::fromRgb(*c.fore));
+            if (c->fore)
+                return QBrush(QColor::fromRgb(*cells.colourOf(c->fore)));
             return {};
         case Qt::FontRole:
-            if (c.bold) {
+            if (c->bold) {
                 QFont f = g->font();
                 f.setBold(true);
                 return f;
@@ -160,13 +162,13 @@ FlexGrid::~FlexGrid() = default;
 
 int FlexGrid::rows() const
 {
-    return int(m_cells.size());
+    return m_cells.rows();
 }
 
 void FlexGrid::setRows(int n)
 {
     n = std::max(n, 0);
-    m_cells.resize(n, std::vector<Cell>(m_cols));
+    m_cells.resize(n, m_cols);
     structureChanged();
 }
 
@@ -179,8 +181,7 @@ void FlexGrid::setCols(int n)
 {
     n = std::max(n, 0);
     m_cols = n;
-    for (auto& r : m_cells)
-        r.resize(n);
+    m_cells.resize(m_cells.rows(), n);
     m_align.resize(n, Qt::AlignLeft);
     m_widths.resize(n, -1);
     structureChanged();
@@ -204,8 +205,8 @@ void FlexGrid::setFormatString(const QString& format)
     const bool wasRedraw = m_redraw;
     m_redraw = false;
     setCols(int(parts.size()));
-    if (m_cells.empty())
-        m_cells.resize(1, std::vector<Cell>(m_cols));
+    if (m_cells.rows() == 0)
+        m_cells.resize(1, m_cols);
     for (int c = 0; c < int(parts.size()); ++c) {
         QString p = parts[c];
         Qt::Alignment a = Qt::AlignLeft;
@@ -219,7 +220,7 @@ void FlexGrid::setFormatString(const QString& format)
             p.remove(0, 1);
         }
         m_align[c] = a;
-        m_cells[0][c].text = p;
+        m_cells.setText(0, c, p);
         // As wide as the header text, its blanks included.
         const QString shown = QString(p).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         m_widths[c] = fontMetrics().size(0, shown).width() + 10;
@@ -228,30 +229,15 @@ void FlexGrid::setFormatString(const QString& format)
     structureChanged();
 }
 
-FlexGrid::Cell* FlexGrid::cell(int row, int col)
-{
-    if (row < 0 || row >= int(m_cells.size()) || col < 0 || col >= m_cols)
-        return nullptr;
-    return &m_cells[row][col];
-}
-
-const FlexGrid::Cell* FlexGrid::cell(int row, int col) const
-{
-    if (row < 0 || row >= int(m_cells.size()) || col < 0 || col >= m_cols)
-        return nullptr;
-    return &m_cells[row][col];
-}
-
 QString FlexGrid::textMatrix(int row, int col) const
 {
-    const Cell* c = cell(row, col);
-    return c ? c->text : QString();
+    return m_cells.text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (Cell* c = cell(row, col)) {
-        c->text = text;
+    if (m_cells.contains(row, col)) {
+        m_cells.storeText(row, col, text);
         changed(row, col);
     }
 }
@@ -264,46 +250,49 @@ QStringList FlexGrid::rowTexts(int row) const
     return out;
 }
 
+void FlexGrid::setCells(const CellMatrix& cells)
+{
+    m_cells = cells;
+    setCols(cells.cols());
+}
+
 std::optional<QRgb> FlexGrid::cellBackColor(int row, int col) const
 {
-    const Cell* c = cell(row, col);
-    return c ? c->back : std::nullopt;
+    return m_cells.back(row, col);
 }
 
 void FlexGrid::setCellBackColor(int row, int col, std::optional<QRgb> colour)
 {
-    if (Cell* c = cell(row, col)) {
-        c->back = colour;
+    if (m_cells.contains(row, col)) {
+        m_cells.setBack(row, col, colour);
         changed(row, col);
     }
 }
 
 void FlexGrid::setCellForeColor(int row, int col, std::optional<QRgb> colour)
 {
-    if (Cell* c = cell(row, col)) {
-        c->fore = colour;
+    if (m_cells.contains(row, col)) {
+        m_cells.setFore(row, col, colour);
         changed(row, col);
     }
 }
 
 std::optional<QRgb> FlexGrid::cellForeColor(int row, int col) const
 {
-    const Cell* c = cell(row, col);
-    return c ? c->fore : std::nullopt;
+    return m_cells.fore(row, col);
 }
 
 void FlexGrid::setCellBold(int row, int col, bool bold)
 {
-    if (Cell* c = cell(row, col)) {
-        c->bold = bold;
+    if (m_cells.contains(row, col)) {
+        m_cells.setBold(row, col, bold);
         changed(row, col);
     }
 }
 
 bool FlexGrid::cellBold(int row, int col) const
 {
-    const Cell* c = cell(row, col);
-    return c && c->bold;
+    return m_cells.bold(row, col);
 }
 
 void FlexGrid::setRowBackColor(int row, std::optional<QRgb> colour)
@@ -352,9 +341,9 @@ void FlexGrid::applyWidths()
     }
     if (m_fixedCols > 0 && fixedWidth > 0) {
         verticalHeader()->setFixedWidth(fixedWidth);
-    } else if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
+    } else if (m_fixedCols > 0 && m_fixedRows > 0 && m_cells.rows() > 0 && m_cols > 0) {
         // Wide enough for the corner text too.
-        const QString corner = QString(m_cells[0][0].text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString corner = m_cells.text(0, 0).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         verticalHeader()->setMinimumWidth(fontMetrics().size(0, corner).width() + 12);
     }
 }
@@ -521,9 +510,7 @@ void FlexGrid::updateGeometries()
 
 void FlexGrid::clear()
 {
-    for (auto& r : m_cells)
-        for (auto& c : r)
-            c = Cell();
+    m_cells.clear();
     if (m_redraw)
         m_model->reset();
     else
@@ -532,15 +519,15 @@ void FlexGrid::clear()
 
 void FlexGrid::removeRow(int row)
 {
-    if (row < 0 || row >= int(m_cells.size()))
+    if (row < 0 || row >= m_cells.rows())
         return;
-    m_cells.erase(m_cells.begin() + row);
+    m_cells.removeRow(row);
     structureChanged();
 }
 
 bool FlexGrid::removeItem(int row)
 {
-    if (row < m_fixedRows || row >= int(m_cells.size()))
+    if (row < m_fixedRows || row >= m_cells.rows())
         return false;
     removeRow(row);
     return true;
@@ -566,13 +553,11 @@ void FlexGrid::setSelectionBackColor(QRgb colour)
 
 void FlexGrid::addRow(const QStringList& cells, int at)
 {
-    std::vector<Cell> r(m_cols);
+    if (at < 0 || at > m_cells.rows())
+        at = m_cells.rows();
+    m_cells.insertRow(at);
     for (int c = 0; c < m_cols && c < int(cells.size()); ++c)
-        r[c].text = cells[c];
-    if (at < 0 || at > int(m_cells.size()))
-        m_cells.push_back(std::move(r));
-    else
-        m_cells.insert(m_cells.begin() + at, std::move(r));
+        m_cells.storeText(at, c, cells[c]);
     structureChanged();
 }
 
@@ -588,7 +573,7 @@ void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, So
     if (firstCol > lastCol)
         std::swap(firstCol, lastCol);
     firstRow = std::max(firstRow, 0);
-    lastRow = std::min(lastRow, int(m_cells.size()) - 1);
+    lastRow = std::min(lastRow, m_cells.rows() - 1);
     firstCol = std::max(firstCol, 0);
     lastCol = std::min(lastCol, m_cols - 1);
     if (firstRow >= lastRow || firstCol > lastCol)
@@ -599,43 +584,54 @@ void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, So
     const int k = lastCol - firstCol + 1;
     std::vector<int> perm(n);
     std::iota(perm.begin(), perm.end(), 0);
-    // Keys are computed once per cell: reading a number or a collation key
-    // inside the comparison would redo it log(n) times.
+    // Keys are computed once per cell, texts once per distinct text: reading
+    // a number or a collation key inside the comparison would redo it log(n) times.
+    std::vector<double> keys(std::size_t(n) * k);
     if (numeric) {
-        std::vector<double> keys(std::size_t(n) * k);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < k; ++c)
-                keys[std::size_t(r) * k + c] = numericKey(m_cells[firstRow + r][firstCol + c].text);
-        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+        for (int r = 0; r < n; ++r) {
+            const CellMatrix::Packed* row = m_cells.row(firstRow + r) + firstCol;
             for (int c = 0; c < k; ++c) {
-                const double x = keys[std::size_t(a) * k + c], y = keys[std::size_t(b) * k + c];
-                if (x != y)
-                    return descending ? x > y : x < y;
+                const std::uint32_t code = row[c].text;
+                keys[std::size_t(r) * k + c] =
+                    CellMatrix::isNumber(code) ? CellMatrix::numberOf(code) : numericKey(m_cells.textOf(code));
             }
-            return false;
-        });
+        }
     } else {
+        // Each distinct text gets its rank in collation order; texts the
+        // collator finds equal share a rank.
         QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
         collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(std::size_t(n) * k);
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < k; ++c)
-                keys.push_back(collator.sortKey(m_cells[firstRow + r][firstCol + c].text));
-        std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+        std::unordered_map<std::uint32_t, int> distinct;
+        std::vector<QCollatorSortKey> sortKeys;
+        std::vector<int> index(std::size_t(n) * k);
+        for (int r = 0; r < n; ++r) {
+            const CellMatrix::Packed* row = m_cells.row(firstRow + r) + firstCol;
             for (int c = 0; c < k; ++c) {
-                const int cmp = keys[std::size_t(a) * k + c].compare(keys[std::size_t(b) * k + c]);
-                if (cmp != 0)
-                    return descending ? cmp > 0 : cmp < 0;
+                const auto [it, added] = distinct.try_emplace(row[c].text, int(sortKeys.size()));
+                if (added)
+                    sortKeys.push_back(collator.sortKey(m_cells.textOf(row[c].text)));
+                index[std::size_t(r) * k + c] = it->second;
             }
-            return false;
-        });
+        }
+        std::vector<int> byKey(sortKeys.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
+        std::vector<double> rank(sortKeys.size());
+        for (std::size_t i = 0; i < byKey.size(); ++i)
+            rank[byKey[i]] = i > 0 && sortKeys[byKey[i - 1]].compare(sortKeys[byKey[i]]) == 0 ? rank[byKey[i - 1]]
+                                                                                              : double(i);
+        for (std::size_t i = 0; i < index.size(); ++i)
+            keys[i] = rank[index[i]];
     }
-    std::vector<std::vector<Cell>> sorted;
-    sorted.reserve(n);
-    for (int i : perm)
-        sorted.push_back(std::move(m_cells[firstRow + i]));
-    std::move(sorted.begin(), sorted.end(), m_cells.begin() + firstRow);
+    std::stable_sort(perm.begin(), perm.end(), [&](int a, int b) {
+        for (int c = 0; c < k; ++c) {
+            const double x = keys[std::size_t(a) * k + c], y = keys[std::size_t(b) * k + c];
+            if (x != y)
+                return descending ? x > y : x < y;
+        }
+        return false;
+    });
+    m_cells.reorderRows(firstRow, perm);
     if (m_redraw)
         m_model->reset();
     else
@@ -692,16 +688,15 @@ void FlexGrid::paintCorner()
     opt.rect = m_corner->rect();
     opt.position = QStyleOptionHeader::OnlyOneSection;
     opt.orientation = Qt::Horizontal;
-    if (m_fixedCols > 0 && m_fixedRows > 0 && !m_cells.empty() && m_cols > 0) {
-        const Cell& c = m_cells[0][0];
-        opt.text = QString(c.text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (m_fixedCols > 0 && m_fixedRows > 0 && m_cells.rows() > 0 && m_cols > 0) {
+        opt.text = m_cells.text(0, 0).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         opt.textAlignment = m_align[0] | Qt::AlignVCenter;
-        if (c.back) {
-            opt.palette.setColor(QPalette::Button, QColor::fromRgb(*c.back));
-            opt.palette.setColor(QPalette::Window, QColor::fromRgb(*c.back));
+        if (const std::optional<QRgb> back = m_cells.back(0, 0)) {
+            opt.palette.setColor(QPalette::Button, QColor::fromRgb(*back));
+            opt.palette.setColor(QPalette::Window, QColor::fromRgb(*back));
         }
-        if (c.fore)
-            opt.palette.setColor(QPalette::ButtonText, QColor::fromRgb(*c.fore));
+        if (const std::optional<QRgb> fore = m_cells.fore(0, 0))
+            opt.palette.setColor(QPalette::ButtonText, QColor::fromRgb(*fore));
     }
     style()->drawControl(QStyle::CE_Header, &opt, &p, m_corner);
 }

@@ -7,6 +7,8 @@
 // moves neither and is reported through rightPressed(). A CR inside a header
 // text is shown as a line break and kept in the text.
 
+#include "app/core/cell_matrix.h"
+
 #include <QPointer>
 #include <QRgb>
 #include <QString>
@@ -50,6 +52,9 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     // All texts of a row.
     QStringList rowTexts(int row) const;
+    // Every cell (texts, colours, bold) and the grid's size at once, as a
+    // table built elsewhere is shown; alignments and widths stay.
+    void setCells(const CellMatrix& cells);
 
     // Back colour of a cell; nothing when it has the grid's own colour.
     std::optional<QRgb> cellBackColor(int row, int col) const;
@@ -136,15 +141,6 @@ protected:
 
 private:
     friend class FlexGridModel;
-    struct Cell
-    {
-        QString text;
-        std::optional<QRgb> back;
-        std::optional<QRgb> fore;
-        bool bold = false;
-    };
-    Cell* cell(int row, int col);
-    const Cell* cell(int row, int col) const;
     std::pair<int, int> cellAt(const QPoint& viewportPos) const;
     void syncView();
     void syncSelection();
@@ -158,7 +154,7 @@ private:
     void paintCorner();
 
     FlexGridModel* m_model;
-    std::vector<std::vector<Cell>> m_cells;
+    CellMatrix m_cells;
     std::vector<Qt::Alignment> m_align;
     std::vector<int> m_widths;
     int m_cols = 2;

@@ -4,8 +4,6 @@
 #include "tables/core/draw_features.h"
 #include "tables/core/row_digits.h"
 
-#include "app/core/runtime.h"
-
 namespace ana {
 namespace {
 
@@ -65,15 +63,35 @@ void gapRow(RowStep& s)
 
 // ---- The count matrices: the draw's first two digits pick the row, the third the column ----
 
-// The whole number between the brackets of a count cell, plus one.
-QString nextCount(const QString& cell)
+// Each cell counts its draws as "[n]" (type 16 after the last of them):
+// the cells are counted over the range and written once at the end.
+struct MatrixCell
 {
-    if (rt::trim(cell).isEmpty())
-        return QStringLiteral("[1]");
-    const int open = cell.indexOf(QLatin1Char('['));
-    const int close = cell.indexOf(QLatin1Char(']'), open + 1);
-    const int n = open >= 0 && close > open ? cell.mid(open + 1, close - open - 1).toInt() : 0;
-    return QLatin1Char('[') + numberText(n + 1) + QLatin1Char(']');
+    int count = 0;
+    const QString* lastNumber = nullptr;
+};
+
+AnalysisResult countMatrix(const AnalysisInput& in, std::optional<int> (*header)(HeaderStep&), bool withNumber)
+{
+    AnalysisResult res = ShowAnalysis({header, nullptr, nullptr}, in);
+    AnalysisTable& t = res.table;
+    if (std::clamp(in.noNum, 0, 3) < 3)
+        return res;
+    std::vector<MatrixCell> cells(std::size_t(t.rows() * t.cols()));
+    for (const Draw& dr : in.draws) {
+        const std::array<std::int16_t, 4> d = digitArray(dr.number, 3);
+        const int row = withNumber ? d[0] * 10 + d[1] + 1 : boxPairRow(d[0], d[1]);
+        MatrixCell& cell = cells[std::size_t(row * t.cols() + d[2] + 1)];
+        ++cell.count;
+        cell.lastNumber = &dr.number;
+    }
+    for (int r = 0; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c)
+            if (const MatrixCell& cell = cells[std::size_t(r * t.cols() + c)]; cell.count > 0)
+                t.setText(r, c,
+                          (withNumber ? *cell.lastNumber : QString()) + QLatin1Char('[') + numberText(cell.count) +
+                              QLatin1Char(']'));
+    return res;
 }
 
 // ---- Type 16 单选号码出现次数 ----
@@ -92,14 +110,6 @@ std::optional<int> straightCountHeader(HeaderStep& h)
     return 0;
 }
 
-void straightCountRow(RowStep& s)
-{
-    if (s.noNum < 3)
-        return;
-    const int row = s.d[0] * 10 + s.d[1] + 1;
-    const int col = s.d[2] + 1;
-    s.table.setText(row, col, s.draw.number + nextCount(s.table.text(row, col)));
-}
 
 // ---- Type 17 组选号码出现次数 ----
 
@@ -118,24 +128,16 @@ std::optional<int> boxCountHeader(HeaderStep& h)
     return 0;
 }
 
-void boxCountRow(RowStep& s)
-{
-    if (s.noNum < 3)
-        return;
-    const int row = boxPairRow(s.d[0], s.d[1]);
-    const int col = s.d[2] + 1;
-    s.table.setText(row, col, nextCount(s.table.text(row, col)));
-}
 
 } // namespace
 
 void registerPrimeGapCountAnalyses(AnalysisRegistry& reg)
 {
-    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr}));
-    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr}));
-    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr}));
-    reg.add(16, rowBuilder({straightCountHeader, straightCountRow, nullptr}));
-    reg.add(17, rowBuilder({boxCountHeader, boxCountRow, nullptr}));
+    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr, true}));
+    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr, true}));
+    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr, true}));
+    reg.add(16, [](const AnalysisInput& in) { return countMatrix(in, straightCountHeader, true); });
+    reg.add(17, [](const AnalysisInput& in) { return countMatrix(in, boxCountHeader, false); });
 }
 
 } // namespace ana

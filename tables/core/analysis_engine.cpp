@@ -4,6 +4,7 @@
 #include "tables/core/analysis_registry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ana {
 
@@ -94,6 +95,10 @@ AnalysisResult ShowAnalysis(const RowAnalysis& type, const AnalysisInput& in)
     h.columns += *added;
     t.setCols(h.columns);
 
+    // The cells from column 2 on of the first row of each number, by the number's digits.
+    const bool copies = type.sameForSameNumber && type.row && h.issueAndNumber && t.cols() > 2;
+    std::vector<std::vector<CellMatrix::Packed>> byNumber(copies ? std::size_t(std::pow(10, noNum)) : 0);
+    std::uint32_t generation = t.cells().generation();
     for (int r = 1; r <= n; ++r) {
         const Draw& dr = in.draws[std::size_t(r - 1)];
         RowStep s{in, t, r, dr, noNum, h.param};
@@ -102,8 +107,28 @@ AnalysisResult ShowAnalysis(const RowAnalysis& type, const AnalysisInput& in)
             t.setNumber(r, 0, dr.issue);
             t.setText(r, 1, dr.number);
         }
-        if (type.row)
+        if (copies) {
+            if (generation != t.cells().generation()) {
+                // The codes were renumbered: the rows kept so far are stale.
+                for (auto& saved : byNumber)
+                    saved.clear();
+                generation = t.cells().generation();
+            }
+            std::size_t key = 0;
+            for (int j = 0; j < noNum; ++j)
+                key = key * 10 + std::size_t(s.d[std::size_t(j)]);
+            std::vector<CellMatrix::Packed>& saved = byNumber[key];
+            CellMatrix::Packed* row = t.cells().row(r) + 2;
+            if (!saved.empty()) {
+                std::copy(saved.begin(), saved.end(), row);
+            } else {
+                type.row(s);
+                if (generation == t.cells().generation())
+                    saved.assign(row, row + t.cols() - 2);
+            }
+        } else if (type.row) {
             type.row(s);
+        }
         if (in.progress)
             in.progress->yield();
     }

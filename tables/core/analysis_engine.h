@@ -10,7 +10,8 @@
 //     engine (ShowAnalysis) does the range frame, the reset, the issue and
 //     number columns and the progress yields. Trend blocks: writeCountCells,
 //     then writeHitCell (analysis_table.h); occurrence counts in `post` with
-//     CountColumnValues.
+//     CountColumnValues. A row that follows from the drawn digits alone sets
+//     `sameForSameNumber`: each number's row is then built once.
 //     Sheets with their own layout: write an AnalysisBuilder directly.
 //  2. Declare one registration function for your family in
 //     analysis_registry.h, e.g. `void registerDigitClassAnalyses(AnalysisRegistry&)`,
@@ -121,7 +122,7 @@ struct RowStep
     std::span<std::int16_t> digits() { return std::span(d.data(), std::size_t(noNum) + 1); }
     int sum() const;
     // The drawn number of an earlier row (column 1), empty outside the table.
-    const QString& numberAt(int row) const { return table.text(row, 1); }
+    QString numberAt(int row) const { return table.text(row, 1); }
 };
 
 struct RowAnalysis
@@ -130,6 +131,10 @@ struct RowAnalysis
     void (*row)(RowStep&) = nullptr;
     // Run after the last draw, e.g. CountColumnValues; nullptr for none.
     void (*post)(AnalysisTable&) = nullptr;
+    // The row's cells follow from the drawn digits alone (not from the rows
+    // above): the engine writes them once per distinct number and copies
+    // them for its repeats.
+    bool sameForSameNumber = false;
 };
 
 // The engine's frame for one per-draw type: reset, base header "<  期 数  |^奖号",

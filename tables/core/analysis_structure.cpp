@@ -32,7 +32,7 @@ void boxDistributionRow(RowStep& s)
     // A digit's colour moves on with each further occurrence: once red, twice green, three times blue.
     for (int j = 0; j < s.noNum; ++j) {
         const int v = s.d[size_t(j)];
-        const std::optional<QRgb> back = t.at(s.r, 2 + v).back;
+        const std::optional<QRgb> back = t.cells().back(s.r, 2 + v);
         const QRgb colour = back == HitRed ? HitGreen : (back == HitGreen ? HitBlue : HitRed);
         writeHitCell(t, s.r, 2 + v, v, colour);
     }
@@ -118,9 +118,9 @@ void registerStructureAnalyses(AnalysisRegistry& reg)
 {
     reg.add(8, rowBuilder({boxDistributionHeader, boxDistributionRow, nullptr}));
     reg.add(9, rowBuilder({spanHeader, spanRow, nullptr}));
-    reg.add(10, rowBuilder({consecutiveHeader, consecutiveRow, nullptr}));
-    reg.add(11, rowBuilder({sameHeader, sameRow, nullptr}));
-    reg.add(12, rowBuilder({intervalHeader, intervalRow, nullptr}));
+    reg.add(10, rowBuilder({consecutiveHeader, consecutiveRow, nullptr, true}));
+    reg.add(11, rowBuilder({sameHeader, sameRow, nullptr, true}));
+    reg.add(12, rowBuilder({intervalHeader, intervalRow, nullptr, true}));
 }
 
 } // namespace ana

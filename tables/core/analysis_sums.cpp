@@ -14,7 +14,8 @@ QString oddEven(int v)
 
 QString road(int v)
 {
-    return numberText(v % 3) + QStringLiteral("路");
+    static const QString roads[3] = {QStringLiteral("0路"), QStringLiteral("1路"), QStringLiteral("2路")};
+    return roads[v % 3];
 }
 
 // ---- Type 0 和值合值分析 ----
@@ -171,8 +172,8 @@ void registerSumAnalyses(AnalysisRegistry& reg)
 {
     reg.add(0, rowBuilder({sumHeader, sumRow, nullptr}));
     reg.add(1, rowBuilder({averageHeader, averageRow, averagePost}));
-    reg.add(2, rowBuilder({oddEvenHeader, oddEvenRow, nullptr}));
-    reg.add(3, rowBuilder({roadHeader, roadRow, roadPost}));
+    reg.add(2, rowBuilder({oddEvenHeader, oddEvenRow, nullptr, true}));
+    reg.add(3, rowBuilder({roadHeader, roadRow, roadPost, true}));
 }
 
 } // namespace ana

@@ -2,50 +2,19 @@
 
 #include "app/core/runtime.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <unordered_map>
 
 namespace ana {
 
-void AnalysisTable::resize(int rows, int cols)
-{
-    rows = std::max(rows, 0);
-    cols = std::max(cols, 0);
-    if (cols == m_cols) {
-        m_cells.resize(std::size_t(rows) * std::size_t(cols));
-    } else {
-        std::vector<Cell> cells(std::size_t(rows) * std::size_t(cols));
-        for (int r = 0; r < std::min(rows, m_rows); ++r)
-            for (int c = 0; c < std::min(cols, m_cols); ++c)
-                cells[std::size_t(r) * cols + c] = std::move(m_cells[std::size_t(r) * m_cols + c]);
-        m_cells = std::move(cells);
-    }
-    m_rows = rows;
-    m_cols = cols;
-}
+using Packed = CellMatrix::Packed;
 
-Cell& AnalysisTable::at(int row, int col)
+Cell AnalysisTable::at(int row, int col) const
 {
-    if (!contains(row, col)) {
-        m_outside = Cell();
-        return m_outside;
-    }
-    return m_cells[std::size_t(row) * m_cols + col];
-}
-
-const Cell& AnalysisTable::at(int row, int col) const
-{
-    if (!contains(row, col)) {
-        static const Cell empty;
-        return empty;
-    }
-    return m_cells[std::size_t(row) * m_cols + col];
-}
-
-void AnalysisTable::setNumber(int row, int col, int value)
-{
-    at(row, col).text = numberText(value);
+    const Packed* p = m_cells.cell(row, col);
+    if (!p)
+        return {};
+    return {m_cells.textOf(p->text), m_cells.colourOf(p->back), m_cells.colourOf(p->fore), p->bold != 0};
 }
 
 std::vector<QString> AnalysisTable::headerTexts() const
@@ -61,50 +30,20 @@ std::vector<QString> AnalysisTable::headerTexts() const
 }
 
 namespace {
-constexpr int kShared = 20000;
-const std::vector<QString>& sharedNumbers()
-{
-    static const std::vector<QString> shared = [] {
-        std::vector<QString> v;
-        v.reserve(kShared);
-        for (int i = 0; i < kShared; ++i)
-            v.push_back(QString::number(i));
-        return v;
-    }();
-    return shared;
-}
-} // namespace
 
-QString numberText(int value)
-{
-    if (value >= 0 && value < kShared)
-        return sharedNumbers()[std::size_t(value)];
-    return QString::number(value);
-}
-
-bool isHitColour(std::optional<QRgb> back, bool threeKind)
-{
-    if (!back)
-        return false;
-    if (*back == HitRed)
-        return true;
-    return threeKind && (*back == HitGreen || *back == HitBlue);
-}
-
-namespace {
 // The whole number a count cell shows; nothing for any other text.
-std::optional<int> countValue(const QString& text)
+std::optional<int> countValue(const CellMatrix& m, std::uint32_t code)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    int v = 0;
-    for (QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return std::nullopt;
-        v = v * 10 + (ch.unicode() - '0');
+    if (CellMatrix::isNumber(code)) {
+        const int v = CellMatrix::numberOf(code);
+        return v <= 999999999 ? std::optional<int>(v) : std::nullopt;
     }
-    return v;
+    return CellMatrix::digitsValue(m.textOf(code));
 }
+
+// A palette entry no cell has.
+constexpr std::uint16_t kNoEntry = 0xffff;
+
 } // namespace
 
 void writeCountCells(AnalysisTable& t, int r, const TrendBlock& block)
@@ -113,33 +52,50 @@ void writeCountCells(AnalysisTable& t, int r, const TrendBlock& block)
     const int last = std::min(block.first + block.count, t.cols());
     if (first >= last || r <= 0 || r >= t.rows())
         return;
+    CellMatrix& m = t.cells();
+    const std::uint16_t grey = m.colourCode(CountGrey);
+    const std::uint16_t band = block.bandFirst >= 0 && block.bandCount > 0 ? m.colourCode(BandBlue) : 0;
+    // A hit colour that is not in the palette yet marks no cell.
+    const std::uint16_t red = m.findColour(HitRed).value_or(kNoEntry);
+    const std::uint16_t green = block.threeKind ? m.findColour(HitGreen).value_or(kNoEntry) : kNoEntry;
+    const std::uint16_t blue = block.threeKind ? m.findColour(HitBlue).value_or(kNoEntry) : kNoEntry;
     // A row's cells lie side by side, so the block and the one above are two runs.
-    Cell* cells = &t.at(r, first);
-    const Cell* above = r > block.firstRow ? &t.at(r - 1, first) : nullptr;
+    Packed* cells = m.row(r) + first;
+    const Packed* above = r > block.firstRow ? m.row(r - 1) + first : nullptr;
     for (int i = 0; i < last - first; ++i) {
-        Cell& cell = cells[i];
-        const int c = first + i;
-        if (!above || isHitColour(above[i].back, block.threeKind)) {
-            cell.text = numberText(1);
-        } else if (const std::optional<int> n = countValue(above[i].text)) {
-            cell.text = numberText(*n + 1);
-        } else {
-            cell.text.clear();
+        std::uint32_t text = CellMatrix::kNumber | 1;
+        if (above) {
+            const std::uint16_t b = above[i].back;
+            const std::uint32_t code = above[i].text;
+            if (b == red || b == green || b == blue)
+                text = CellMatrix::kNumber | 1;
+            else if (CellMatrix::isNumber(code) && CellMatrix::numberOf(code) <= 999999999)
+                text = code + 1;
+            else if (const std::optional<int> n = countValue(m, code))
+                text = m.numberCode(*n + 1);
+            else
+                text = CellMatrix::kEmpty;
         }
-        cell.fore = CountGrey;
-        cell.bold = false;
-        const bool band = block.bandFirst >= 0 && c >= block.bandFirst && c < block.bandFirst + block.bandCount;
-        cell.back = band ? std::optional<QRgb>(BandBlue) : NoColour;
+        const int c = first + i;
+        const bool inBand = c >= block.bandFirst && c < block.bandFirst + block.bandCount;
+        // One store per cell.
+        cells[i] = Packed{text, inBand ? band : std::uint16_t(0), grey, 0};
     }
 }
 
 void writeHitCell(AnalysisTable& t, int r, int col, int value, QRgb colour)
 {
-    Cell& cell = t.at(r, col);
-    cell.text = numberText(value);
-    cell.back = colour;
-    cell.fore = White;
-    cell.bold = true;
+    CellMatrix& m = t.cells();
+    if (!m.contains(r, col))
+        return;
+    const std::uint32_t text = m.numberCode(value);
+    const std::uint16_t back = m.colourCode(colour);
+    const std::uint16_t fore = m.colourCode(White);
+    Packed& cell = m.row(r)[col];
+    cell.text = text;
+    cell.back = back;
+    cell.fore = fore;
+    cell.bold = 1;
 }
 
 void CountColumnValues(AnalysisTable& t, int keyCol, int targetCol)
@@ -147,18 +103,20 @@ void CountColumnValues(AnalysisTable& t, int keyCol, int targetCol)
     const int n = t.dataRows();
     if (n == 0 || !t.contains(0, keyCol) || !t.contains(0, targetCol))
         return;
-    // Grouping by the exact text gives the counts the sort-and-scan gives:
-    // the key texts of these tables never hold one number in two spellings.
-    QHash<QString, int> counts;
+    CellMatrix& m = t.cells();
+    // Equal texts have equal codes (a number is never also a pool text), so
+    // grouping by the code gives the counts the sort-and-scan gives.
+    std::unordered_map<std::uint32_t, std::uint32_t> counts;
     counts.reserve(64);
     for (int r = 1; r <= n; ++r)
-        ++counts[t.text(r, keyCol)];
-    QHash<QString, QString> texts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        texts.insert(it.key(), numberText(it.value()) + QLatin1Char('(') + rt::formatRatioPercent(it.value(), n, 2) +
-                                   QLatin1Char(')'));
-    for (int r = 1; r <= n; ++r)
-        t.setText(r, targetCol, texts.value(t.text(r, keyCol)));
+        ++counts[m.row(r)[keyCol].text];
+    for (auto& [code, count] : counts)
+        count = m.textCode(numberText(int(count)) + QLatin1Char('(') + rt::formatRatioPercent(int(count), n, 2) +
+                           QLatin1Char(')'));
+    for (int r = 1; r <= n; ++r) {
+        Packed* row = m.row(r);
+        row[targetCol].text = counts.find(row[keyCol].text)->second;
+    }
 }
 
 } // namespace ana

@@ -1,10 +1,13 @@
 #pragma once
 // An analysis table as data: the grid's format string (row 0) and one cell per
-// row and column with its text, back colour, text colour and bold flag. The
-// builders fill it; the window only copies it into its grid.
+// row and column with its text, back colour, text colour and bold flag, kept
+// compact (cell_matrix.h). The builders fill it; the window hands its cells
+// to the grid.
 //
 // The cell colours carry meaning: a count cell reads the back colour of the
 // cell above to tell a hit from a count, so the values below are behaviour.
+
+#include "app/core/cell_matrix.h"
 
 #include <QRgb>
 #include <QString>
@@ -34,6 +37,7 @@ inline constexpr QRgb RedText = qRgb(255, 0, 0);
 // "No colour": the grid's own colour.
 inline constexpr std::optional<QRgb> NoColour = std::nullopt;
 
+// One cell as the tests and the grid read it.
 struct Cell
 {
     QString text;
@@ -54,42 +58,43 @@ public:
     AnalysisTable() = default;
     AnalysisTable(int rows, int cols) { resize(rows, cols); }
 
-    int rows() const { return m_rows; }
-    int cols() const { return m_cols; }
+    int rows() const { return m_cells.rows(); }
+    int cols() const { return m_cells.cols(); }
     // Rows 1 .. rows() - 1.
-    int dataRows() const { return m_rows > 0 ? m_rows - 1 : 0; }
+    int dataRows() const { return rows() > 0 ? rows() - 1 : 0; }
     // Keeps the cells that stay inside the new size; new cells are empty.
-    void resize(int rows, int cols);
-    void setRows(int rows) { resize(rows, m_cols); }
-    void setCols(int cols) { resize(m_rows, cols); }
+    void resize(int rows, int cols) { m_cells.resize(rows, cols); }
+    void setRows(int rows) { resize(rows, cols()); }
+    void setCols(int cols) { resize(rows(), cols); }
 
-    bool contains(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
+    bool contains(int row, int col) const { return m_cells.contains(row, col); }
     // Cells outside the table: writes are dropped, reads give an empty cell.
-    Cell& at(int row, int col);
-    const Cell& at(int row, int col) const;
+    Cell at(int row, int col) const;
 
-    const QString& text(int row, int col) const { return at(row, col).text; }
-    void setText(int row, int col, const QString& text) { at(row, col).text = text; }
-    void setNumber(int row, int col, int value);
-    void setFore(int row, int col, std::optional<QRgb> colour) { at(row, col).fore = colour; }
-    void setBack(int row, int col, std::optional<QRgb> colour) { at(row, col).back = colour; }
-    void setBold(int row, int col, bool bold) { at(row, col).bold = bold; }
+    QString text(int row, int col) const { return m_cells.text(row, col); }
+    void setText(int row, int col, const QString& text) { m_cells.setText(row, col, text); }
+    void setNumber(int row, int col, int value) { m_cells.setNumber(row, col, value); }
+    void setFore(int row, int col, std::optional<QRgb> colour) { m_cells.setFore(row, col, colour); }
+    void setBack(int row, int col, std::optional<QRgb> colour) { m_cells.setBack(row, col, colour); }
+    void setBold(int row, int col, bool bold) { m_cells.setBold(row, col, bold); }
+
+    // The compact cells, as the grid takes them over.
+    const CellMatrix& cells() const { return m_cells; }
+    CellMatrix& cells() { return m_cells; }
 
     // The captions of the format string without their alignment characters.
     std::vector<QString> headerTexts() const;
 
-    friend bool operator==(const AnalysisTable&, const AnalysisTable&) = default;
-
 private:
-    int m_rows = 0;
-    int m_cols = 0;
-    std::vector<Cell> m_cells; // row-major
-    Cell m_outside;
+    CellMatrix m_cells;
 };
 
 // Decimal text of a number; small numbers come from one shared table, so a
 // table of thousands of counts does not make thousands of strings.
-QString numberText(int value);
+inline QString numberText(int value)
+{
+    return CellMatrix::numberText(value);
+}
 
 // A trend block: `count` adjacent columns from `first`, one per value.
 struct TrendBlock
@@ -112,7 +117,6 @@ struct TrendBlock
 void writeCountCells(AnalysisTable& t, int r, const TrendBlock& block);
 // Second pass: the cell becomes a hit: the value as text, bold, white on `colour`.
 void writeHitCell(AnalysisTable& t, int r, int col, int value, QRgb colour);
-bool isHitColour(std::optional<QRgb> back, bool threeKind);
 
 // The occurrence count of the key column's text, written into the target
 // column of every data row: n, "(", n / data rows as "0.00%", ")". Rows stay

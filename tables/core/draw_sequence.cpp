@@ -15,6 +15,15 @@ DigitRows digitRows(const Draws& draws, int noNum)
 
 QString ThreeClasses::combination() const
 {
+    // Counts of up to four digits: one shared text per combination.
+    static const std::vector<QString> shared = [] {
+        std::vector<QString> v;
+        for (int i = 0; i < 125; ++i)
+            v.push_back(QString::number(i / 25) + QString::number(i / 5 % 5) + QString::number(i % 5));
+        return v;
+    }();
+    if (std::all_of(counts.begin(), counts.end(), [](int c) { return c >= 0 && c < 5; }))
+        return shared[size_t(counts[0] * 25 + counts[1] * 5 + counts[2])];
     return QString::number(counts[0]) + QString::number(counts[1]) + QString::number(counts[2]);
 }
 
@@ -25,14 +34,57 @@ bool holds(DigitSpan digits, int v)
     return std::find(digits.begin(), digits.end(), v) != digits.end();
 }
 
-ThreeClasses classify(DigitSpan digits, const std::array<QString, 3>& letters, auto classOf)
+// The class letters of one family and every pattern of up to four digits
+// they spell, made once: a table of thousands of rows shares these texts.
+class ClassLetters
+{
+public:
+    explicit ClassLetters(std::array<QString, 3> letters) : m_letters(std::move(letters))
+    {
+        for (size_t length = 0, count = 1; length <= kLongest; ++length, count *= 3)
+            for (size_t code = 0; code < count; ++code)
+                m_patterns.push_back(spell(length, code));
+    }
+
+    static constexpr size_t kLongest = 4;
+
+    const QString& letter(int k) const { return m_letters[size_t(k)]; }
+    // The pattern of `length` <= kLongest classes, the first class the most
+    // significant base-3 digit of `code`.
+    const QString& pattern(size_t length, size_t code) const
+    {
+        size_t first = 0;
+        for (size_t l = 0, count = 1; l < length; ++l, count *= 3)
+            first += count;
+        return m_patterns[first + code];
+    }
+
+private:
+    QString spell(size_t length, size_t code) const
+    {
+        QString text;
+        for (size_t i = 0, place = 1; i < length; ++i, place *= 3)
+            text.prepend(m_letters[code / place % 3]);
+        return text;
+    }
+
+    std::array<QString, 3> m_letters;
+    std::vector<QString> m_patterns;
+};
+
+ThreeClasses classify(DigitSpan digits, const ClassLetters& letters, auto classOf)
 {
     ThreeClasses t;
+    size_t code = 0;
     for (int v : digits) {
         const int k = classOf(v);
-        t.pattern += letters[size_t(k)];
+        code = code * 3 + size_t(k);
         ++t.counts[size_t(k)];
+        if (digits.size() > ClassLetters::kLongest)
+            t.pattern += letters.letter(k);
     }
+    if (digits.size() <= ClassLetters::kLongest)
+        t.pattern = letters.pattern(digits.size(), code);
     return t;
 }
 
@@ -40,7 +92,7 @@ ThreeClasses classify(DigitSpan digits, const std::array<QString, 3>& letters, a
 
 ThreeClasses hotWarmColdOf(DigitSpan current, const std::array<int, 10>& windowCounts)
 {
-    static const std::array<QString, 3> letters{QStringLiteral("热"), QStringLiteral("温"), QStringLiteral("冷")};
+    static const ClassLetters letters({QStringLiteral("热"), QStringLiteral("温"), QStringLiteral("冷")});
     return classify(current, letters, [&windowCounts](int v) {
         const int c = windowCounts[size_t(v)];
         return c >= 3 ? 0 : (c == 2 ? 1 : 2);
@@ -49,7 +101,7 @@ ThreeClasses hotWarmColdOf(DigitSpan current, const std::array<int, 10>& windowC
 
 ThreeClasses neighbourIsolatedPassedOf(DigitSpan current, DigitSpan previous)
 {
-    static const std::array<QString, 3> letters{QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")};
+    static const ClassLetters letters({QStringLiteral("邻"), QStringLiteral("孤"), QStringLiteral("传")});
     std::array<int, 10> neighbours{};
     int count = 0;
     for (int e : previous)
@@ -62,7 +114,7 @@ ThreeClasses neighbourIsolatedPassedOf(DigitSpan current, DigitSpan previous)
 
 ThreeClasses repeatSkipMiddleOf(DigitSpan current, DigitSpan previous, DigitSpan beforePrevious)
 {
-    static const std::array<QString, 3> letters{QStringLiteral("复"), QStringLiteral("隔"), QStringLiteral("中")};
+    static const ClassLetters letters({QStringLiteral("复"), QStringLiteral("隔"), QStringLiteral("中")});
     return classify(current, letters,
                     [&](int v) { return holds(previous, v) ? 0 : (holds(beforePrevious, v) ? 1 : 2); });
 }

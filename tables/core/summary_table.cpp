@@ -24,64 +24,87 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
                                        "连续号|<相同号|<号码类型 "));
     const int n = int(in.draws.size());
     t.resize(n + 1, trial ? 19 : 16);
+    CellMatrix& m = t.cells();
+    const std::uint16_t red = m.colourCode(RedText);
+
+    // From 首尾号 on, every cell follows from the three digits alone: their
+    // texts are made once per distinct number and the rows share them.
+    struct NumberCells
+    {
+        bool made = false;
+        bool red = false; // 组3: the type shows red
+        std::array<std::uint32_t, 14> codes{};
+    };
+    std::vector<NumberCells> byNumber(1000);
 
     for (int r = 1; r <= n; ++r) {
         const Draw& dr = in.draws[std::size_t(r - 1)];
         const std::array<std::int16_t, 4> d = digitArray(dr.number, 3);
-        std::array<std::int16_t, 4> s = d;
-        SortNo(s);
+        NumberCells& cells = byNumber[std::size_t(d[0] * 100 + d[1] * 10 + d[2])];
+        if (!cells.made) {
+            std::array<std::int16_t, 4> s = d;
+            SortNo(s);
+            int c = 0;
+            for (int j = 0; j < 3; ++j)
+                cells.codes[std::size_t(c++)] = m.numberCode(d[std::size_t(j)]);
+            cells.codes[std::size_t(c++)] = m.textCode(numberText(s[0]) + QLatin1Char('-') + numberText(s[2]));
+            cells.codes[std::size_t(c++)] = m.numberCode(s[2] - s[0]);
+            int odd = 0, big = 0, sum = 0;
+            std::array<int, 3> roads{};
+            QString straightRoads;
+            for (int j = 0; j < 3; ++j) {
+                const int v = d[std::size_t(j)];
+                odd += v % 2;
+                big += v >= 5 ? 1 : 0;
+                sum += v;
+                ++roads[std::size_t(v % 3)];
+                straightRoads += QChar(u'0' + v % 3);
+            }
+            cells.codes[std::size_t(c++)] = m.textCode(numberText(odd) + QLatin1Char(':') + numberText(3 - odd));
+            cells.codes[std::size_t(c++)] = m.textCode(numberText(big) + QLatin1Char(':') + numberText(3 - big));
+            cells.codes[std::size_t(c++)] = m.numberCode(sum);
+            cells.codes[std::size_t(c++)] = m.textCode(sum % 2 != 0 ? QStringLiteral("奇") : QStringLiteral("偶"));
+            cells.codes[std::size_t(c++)] =
+                m.textCode(numberText(roads[0]) + numberText(roads[1]) + numberText(roads[2]));
+            cells.codes[std::size_t(c++)] = m.textCode(straightRoads);
+            const DigitArray sorted = digitArrayOf(s, 3);
+            const std::vector<int> consecutive = consecutiveDigits(sorted);
+            QStringList parts;
+            for (int v : consecutive)
+                parts << numberText(v);
+            cells.codes[std::size_t(c++)] = m.textCode(parts.join(QLatin1Char(',')));
+            // On the sorted digits the groups are those of equal digits in any place.
+            cells.codes[std::size_t(c++)] = m.textCode(sameDigits(sorted).text);
+            QString type;
+            if (s[0] == s[2]) {
+                type = QStringLiteral("豹子");
+            } else if (s[0] == s[1] || s[1] == s[2]) {
+                type = QStringLiteral("组3");
+            } else if (consecutive.size() == 3) {
+                type = QStringLiteral("组6(顺子)");
+            } else if (consecutive.size() == 2) {
+                type = QStringLiteral("组6(半顺)");
+            } else {
+                type = QStringLiteral("组6(杂六)");
+            }
+            cells.red = s[0] == s[1] || s[1] == s[2];
+            cells.codes[std::size_t(c++)] = m.textCode(type);
+            cells.made = true;
+        }
+        // Codes only: no pool entry is dropped while the rows are written.
+        CellMatrix::Packed* row = m.row(r);
         int c = 0;
-        t.setNumber(r, c++, dr.issue);
-        t.setText(r, c++, dr.number);
+        row[c++].text = m.numberCode(dr.issue);
+        row[c++].text = m.textCode(dr.number);
         if (trial) {
-            t.setText(r, c++, dr.machine);
-            t.setText(r, c++, dr.ballSet);
-            t.setText(r, c++, dr.trial);
+            row[c++].text = m.textCode(dr.machine);
+            row[c++].text = m.textCode(dr.ballSet);
+            row[c++].text = m.textCode(dr.trial);
         }
-        for (int j = 0; j < 3; ++j)
-            t.setNumber(r, c++, d[std::size_t(j)]);
-        t.setText(r, c++, numberText(s[0]) + QLatin1Char('-') + numberText(s[2]));
-        t.setNumber(r, c++, s[2] - s[0]);
-        int odd = 0, big = 0, sum = 0;
-        std::array<int, 3> roads{};
-        QString straightRoads;
-        for (int j = 0; j < 3; ++j) {
-            const int v = d[std::size_t(j)];
-            odd += v % 2;
-            big += v >= 5 ? 1 : 0;
-            sum += v;
-            ++roads[std::size_t(v % 3)];
-            straightRoads += QChar(u'0' + v % 3);
-        }
-        t.setText(r, c++, numberText(odd) + QLatin1Char(':') + numberText(3 - odd));
-        t.setText(r, c++, numberText(big) + QLatin1Char(':') + numberText(3 - big));
-        t.setNumber(r, c++, sum);
-        t.setText(r, c++, sum % 2 != 0 ? QStringLiteral("奇") : QStringLiteral("偶"));
-        t.setText(r, c++, numberText(roads[0]) + numberText(roads[1]) + numberText(roads[2]));
-        t.setText(r, c++, straightRoads);
-        const DigitArray sorted = digitArrayOf(s, 3);
-        const std::vector<int> consecutive = consecutiveDigits(sorted);
-        QStringList parts;
-        for (int v : consecutive)
-            parts << numberText(v);
-        t.setText(r, c++, parts.join(QLatin1Char(',')));
-        // On the sorted digits the groups are those of equal digits in any place.
-        t.setText(r, c++, sameDigits(sorted).text);
-        QString type;
-        if (s[0] == s[2]) {
-            type = QStringLiteral("豹子");
-        } else if (s[0] == s[1] || s[1] == s[2]) {
-            type = QStringLiteral("组3");
-        } else if (consecutive.size() == 3) {
-            type = QStringLiteral("组6(顺子)");
-        } else if (consecutive.size() == 2) {
-            type = QStringLiteral("组6(半顺)");
-        } else {
-            type = QStringLiteral("组6(杂六)");
-        }
-        if (s[0] == s[1] || s[1] == s[2])
-            t.setFore(r, c, RedText);
-        t.setText(r, c, type);
+        for (std::uint32_t code : cells.codes)
+            row[c++].text = code;
+        if (cells.red)
+            row[c - 1].fore = red;
         if (in.progress)
             in.progress->yield();
     }

@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 // Columns are as wide as their captions; where this font draws a cell's text
@@ -15,18 +18,30 @@ void widenToTexts(FlexGrid& grid, const ana::AnalysisTable& table)
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const std::vector<QString> captions = table.headerTexts();
+    const CellMatrix& cells = table.cells();
     for (int c = 0; c < table.cols(); ++c) {
-        const QString* longest = nullptr;
+        // The first longest text. A number is longer than the longest so far
+        // exactly when it exceeds `limit`, so most cells cost one comparison.
+        std::uint32_t longest = CellMatrix::kEmpty;
+        int longestLength = 0;
+        std::int64_t limit = -1; // the largest number no longer than the longest text
         for (int r = 1; r < table.rows(); ++r) {
-            const QString& t = table.text(r, c);
-            if (!longest || t.size() > longest->size())
-                longest = &t;
+            const std::uint32_t code = cells.row(r)[c].text;
+            if (CellMatrix::isNumber(code) ? CellMatrix::numberOf(code) <= limit
+                                           : cells.textLength(code) <= longestLength)
+                continue;
+            longest = code;
+            longestLength = cells.textLength(code);
+            limit = 1;
+            for (int i = 0; i < longestLength && limit <= INT_MAX; ++i)
+                limit *= 10;
+            --limit;
         }
-        if (!longest || longest->isEmpty())
+        if (longestLength == 0)
             continue;
         const QString caption = c < int(captions.size()) ? captions[std::size_t(c)] : QString();
         const int captionWidth = grid.fontMetrics().size(0, caption).width() + 10;
-        const int textWidth = metrics.horizontalAdvance(*longest) + 14;
+        const int textWidth = metrics.horizontalAdvance(cells.textOf(longest)) + 14;
         if (textWidth > captionWidth)
             grid.setColWidth(c, textWidth);
     }
@@ -38,27 +53,14 @@ void fillAnalysisGrid(FlexGrid& grid, const ana::AnalysisTable& table)
 {
     const bool redraw = grid.redraw();
     grid.setRedraw(false);
-    // Starting from one empty row drops every cell format of the last table.
+    // Starting from one empty row puts the current cell back on the first row.
     grid.setRows(1);
-    grid.clear();
     grid.setFixedRows(1);
     grid.setFixedCols(0);
+    // Every cell and format of the last table goes; row 0 takes the captions.
+    grid.setCells(table.cells());
     grid.setFormatString(table.format);
     grid.setCols(table.cols());
-    grid.setRows(table.rows());
-    for (int r = 1; r < table.rows(); ++r) {
-        for (int c = 0; c < table.cols(); ++c) {
-            const ana::Cell& cell = table.at(r, c);
-            if (!cell.text.isEmpty())
-                grid.setTextMatrix(r, c, cell.text);
-            if (cell.back)
-                grid.setCellBackColor(r, c, cell.back);
-            if (cell.fore)
-                grid.setCellForeColor(r, c, cell.fore);
-            if (cell.bold)
-                grid.setCellBold(r, c, true);
-        }
-    }
     widenToTexts(grid, table);
     grid.setRedraw(redraw);
 }
