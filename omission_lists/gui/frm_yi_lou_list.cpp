@@ -9,6 +9,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/omission_grid.h"
@@ -22,8 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,22 +34,6 @@ const QString kName = QStringLiteral("frmYiLouList");
 QString numberText(int i)
 {
     return QString::number(i);
-}
-
-// A tab page whose buttons scroll when the window is too low for them. It is
-// wide enough for its scroll bar, so they never scroll sideways.
-QScrollArea* scrollingPage(QWidget* content)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->setMinimumWidth(content->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    // The tab's own face shows through, as behind a plain page.
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
 }
 
 } // namespace
@@ -226,9 +209,8 @@ void frmYiLouList::buildTabs()
 
     const char* const titles[] = {"遗一", "遗二", "遗三"};
     for (int t = 0; t < 3; ++t) {
-        QScrollArea* scroll = scrollingPage(pages[t]);
-        scroll->setObjectName(QStringLiteral("SSTab1_scroll_") + numberText(t));
-        SSTab1->addTab(scroll, QString::fromUtf8(titles[t]));
+        SSTab1->addTab(new OptionColumn(pages[t], QStringLiteral("SSTab1_scroll_") + numberText(t), SSTab1),
+                       QString::fromUtf8(titles[t]));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
 #include "store/core/issue_range.h"
@@ -30,8 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -71,33 +70,6 @@ public:
 private:
     Progress& m_inner;
     QElapsedTimer m_clock;
-};
-
-// A tab's column of option buttons. It scrolls when the tab is lower than the
-// column, and is always as wide as the buttons plus the scroll bar, so a bar
-// that appears never cuts their captions.
-class OptionColumn : public QScrollArea
-{
-public:
-    OptionColumn(QWidget* content, const QString& name, QWidget* parent) : QScrollArea(parent)
-    {
-        setObjectName(name);
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidget(content);
-        // The tab's own face shows through, as it does behind a plain page.
-        viewport()->setAutoFillBackground(false);
-        content->setAutoFillBackground(false);
-    }
-    QSize sizeHint() const override { return {columnWidth(), widget()->sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {columnWidth(), QScrollArea::minimumSizeHint().height()}; }
-
-private:
-    int columnWidth() const
-    {
-        return widget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    }
 };
 
 } // namespace
