@@ -174,6 +174,25 @@ Decimal toDecimal(double v)
     return d;
 }
 
+// Keeps the first `keep` digits, rounding the rest off half up; a carry out
+// of the first digit adds one before the point.
+template <typename Digits> void roundDigits(Digits& digits, qsizetype keep, int& point)
+{
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (!up)
+        return;
+    qsizetype i = keep - 1;
+    while (i >= 0 && digits[i] == '9')
+        digits[i--] = '0';
+    if (i < 0) {
+        digits.prepend('1');
+        ++point;
+    } else {
+        ++digits[i];
+    }
+}
+
 // Rounds to `decimals` places, halves away from zero, and writes it out,
 // followed by `suffix` when there is one.
 QString render(const Decimal& d, int decimals, char suffix = 0)
@@ -186,19 +205,7 @@ QString render(const Decimal& d, int decimals, char suffix = 0)
         digits = {'0'};
         point = 1;
     } else if (keep < digits.size()) {
-        const bool up = digits[keep] >= '5';
-        digits.resize(keep);
-        if (up) {
-            qsizetype i = keep - 1;
-            while (i >= 0 && digits[i] == '9')
-                digits[i--] = '0';
-            if (i < 0) {
-                digits.insert(digits.cbegin(), '1');
-                ++point;
-            } else {
-                ++digits[i];
-            }
-        }
+        roundDigits(digits, keep, point);
         if (digits.isEmpty()) {
             digits = {'0'};
             point = 1;
@@ -322,31 +329,21 @@ QString formatSingle(float v, int decimals)
         const std::to_chars_result res =
             std::to_chars(buf, buf + sizeof buf, std::fabs(double(v)), std::chars_format::scientific, 16);
         // buf: "d.dddddddddddddddde+xx"; significant digit k (k >= 2) at buf[k].
-        const bool halfway = buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; });
-        if (res.ec == std::errc() && !halfway) {
-            QByteArray digits(7, '0');
-            digits[0] = buf[0];
-            for (int k = 2; k <= 7; ++k)
-                digits[k - 1] = buf[k];
+        const bool halfway = res.ec != std::errc() ||
+                             (buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; }));
+        if (!halfway) {
             int exponent = 0;
             std::from_chars(buf[19] == '+' ? buf + 20 : buf + 19, res.ptr, exponent);
-            if (buf[8] >= '5') {
-                int i = 6;
-                while (i >= 0 && digits.at(i) == '9')
-                    digits[i--] = '0';
-                if (i < 0) {
-                    digits[0] = '1';
-                    ++exponent;
-                } else {
-                    digits[i] = char(digits.at(i) + 1);
-                }
-            }
-            while (digits.size() > 1 && digits.endsWith('0'))
-                digits.chop(1);
             Decimal d;
             d.negative = v < 0;
-            d.digits = digits;
+            d.digits = QByteArray(8, '0');
+            d.digits[0] = buf[0];
+            for (int k = 2; k <= 8; ++k)
+                d.digits[k - 1] = buf[k];
             d.point = exponent + 1;
+            roundDigits(d.digits, 7, d.point);
+            while (d.digits.size() > 1 && d.digits.endsWith('0'))
+                d.digits.chop(1);
             return render(d, decimals);
         }
     }
