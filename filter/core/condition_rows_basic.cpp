@@ -1,7 +1,7 @@
 // The groups 遗漏, 奇偶 and 大小.
 #include "filter/core/condition_rows.h"
 
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "app/core/runtime.h"
 #include "filter/core/condition_values_misc.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <array>
 

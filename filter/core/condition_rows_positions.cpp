@@ -5,7 +5,7 @@
 #include "app/core/runtime.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/filter_test.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "filter/core/condition_values.h"
 #include "filter/core/condition_values_misc.h"
 #include "filter/core/filter_test.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 namespace filter::rows {
 

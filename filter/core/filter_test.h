@@ -7,7 +7,7 @@
 
 #include "filter/core/condition_table.h"
 #include "filter/core/control_arrays.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <QString>
 

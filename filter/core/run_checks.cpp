@@ -2,7 +2,7 @@
 
 #include "app/core/runtime.h"
 #include "filter/core/condition_values.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 namespace filter {
 

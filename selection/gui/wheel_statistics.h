@@ -2,7 +2,7 @@
 // The statistics the selection window keeps for its filter run. They live as
 // long as the window (held by a child object of it).
 
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 class frmWheel;
 

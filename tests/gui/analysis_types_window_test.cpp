@@ -5,13 +5,13 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "tables/gui/frm_and_grid_find.h"
 #include "test_draws.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 #include "app/gui/frm_preview.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "charts/gui/chart_renderer.h"
 #include "charts/gui/frm_ana_chart.h"
 #include "store/core/draw_database.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,14 +5,14 @@
 #include "app/gui/grid_export_file.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "layout_checks.h"
 #include "store/core/draw_database.h"
 #include "tables/core/analysis_table.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "test_draws.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QAction>
 #include <QApplication>

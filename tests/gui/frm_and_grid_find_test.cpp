@@ -4,7 +4,7 @@
 #include "app/gui/xp_cmd_button.h"
 #include "grid_rows.h"
 #include "tables/gui/frm_and_grid_find.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QLabel>

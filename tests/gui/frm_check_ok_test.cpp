@@ -7,7 +7,7 @@
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,15 +3,15 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "layout_checks.h"
 #include "omission_selection/core/follow_analysis.h"
 #include "omission_selection/gui/frm_follow.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QAction>
 #include <QComboBox>

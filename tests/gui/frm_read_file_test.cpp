@@ -4,11 +4,11 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/gui/draw_export.h"
 #include "store/gui/frm_read_file.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QAction>
 #include <QDir>

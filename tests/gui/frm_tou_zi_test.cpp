@@ -2,10 +2,10 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "selection/gui/frm_tou_zi.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,13 +4,13 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "layout_checks.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "store/core/draw_database.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/frm_splash.h"
-#include "app/shell/startup.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/frm_splash.h"
+#include "shell/gui/startup.h"
 #include "test_env.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "grid_rows.h"
 #include "layout_checks.h"
 #include "omission_selection/gui/frm_yi_lou.h"
@@ -15,7 +15,7 @@
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
 #include "test_draws.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,8 +8,8 @@
 #include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/shell/window_factories.h"
-#include "test_env.h"
+#include "shell/gui/window_factories.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QCheckBox>

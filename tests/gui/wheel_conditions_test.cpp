@@ -9,7 +9,7 @@
 #include "app/gui/xp_cmd_button.h"
 #include "filter/core/filter_test.h"
 #include "filter/gui/filter_pages.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"

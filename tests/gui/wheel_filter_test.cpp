@@ -10,7 +10,7 @@
 #include "filter/gui/filter_pages.h"
 #include "grid_rows.h"
 #include "selection/gui/frm_wheel.h"
-#include "test_env.h"
+#include "window_env.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "filter/core/condition_values_misc.h"
 #include "filter/core/filter_test.h"
 #include "filter/core/run_checks.h"
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <gtest/gtest.h>
 

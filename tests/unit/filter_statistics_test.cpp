@@ -1,4 +1,4 @@
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include <gtest/gtest.h>
 

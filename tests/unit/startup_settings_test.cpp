@@ -1,4 +1,4 @@
-#include "app/shell/startup.h"
+#include "shell/core/startup_settings.h"
 
 #include "app/core/settings.h"
 #include "test_env.h"

@@ -1,4 +1,4 @@
-#include "selection/core/filter_statistics.h"
+#include "filter/core/filter_statistics.h"
 
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"

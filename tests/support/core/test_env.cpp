@@ -2,13 +2,14 @@
 
 #include "app/core/globals.h"
 #include "app/core/program_folder.h"
-#include "app/gui/file_dialog.h"
-#include "app/gui/message_box.h"
-#include "app/gui/outside_program.h"
 #include "store/core/draw_database.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace testenv {
 
@@ -16,6 +17,12 @@ namespace {
 std::unique_ptr<QTemporaryDir> g_root;
 int g_round = 0;
 QString g_programDir;
+
+std::vector<void (*)()>& resetSteps()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
 } // namespace
 
 void init()
@@ -23,9 +30,6 @@ void init()
     if (g_root)
         return;
     g_root = std::make_unique<QTemporaryDir>();
-    MessageBox::setTestMode(true);
-    FileDialog::setTestMode(true);
-    OutsideProgram::setTestMode(true);
     reset();
 }
 
@@ -40,15 +44,19 @@ void reset()
     QDir().mkpath(base + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, base + QStringLiteral("/config"));
     setProgramFolderForTesting(g_programDir);
-    MessageBox::setTestMode(true);
-    FileDialog::setTestMode(true);
-    OutsideProgram::setTestMode(true);
     gTableName = QStringLiteral("全国3D彩");
     gNoNum = 3;
     gShowTry = 0;
     gResultNo.clear();
     gProgress = 0;
     gCancel = false;
+    for (void (*step)() : resetSteps())
+        step();
+}
+
+void addResetStep(void (*step)())
+{
+    resetSteps().push_back(step);
 }
 
 QString programDir()
@@ -64,17 +72,6 @@ QString dataPath(const QString& name)
 void createDatabase()
 {
     DrawDatabase::ensureCreated(DrawDatabase::defaultPath());
-}
-
-void saveScreenshot(const QImage& picture, const QString& name)
-{
-    if (qEnvironmentVariableIsSet("QUORVANE_SCREENSHOTS"))
-        picture.save(QDir::temp().filePath(name + QStringLiteral(".png")));
-}
-
-void saveScreenshot(const QPixmap& picture, const QString& name)
-{
-    saveScreenshot(picture.toImage(), name);
 }
 
 } // namespace testenv

@@ -1,4 +1,6 @@
 #pragma once
+// What start-up reads before it shows a window: the active play from section
+// "Setup" and the help file's place.
 
 #include <QString>
 
@@ -25,12 +27,3 @@ SetupState readSetup();
 
 // The help file under the program folder.
 QString helpFilePath();
-
-// The maker's name and web address (settings "Setup"/"MakerName" and "MakerUrl").
-QString makerName();
-QString makerUrl();
-
-// The start-up procedure: settings into the globals, the splash, the main
-// window, the number-selection window. Returns the main window.
-class QWidget;
-QWidget* Main();

@@ -1,4 +1,4 @@
-#include "app/shell/frm_main.h"
+#include "shell/gui/frm_main.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
@@ -6,8 +6,10 @@
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_about.h"
-#include "app/shell/startup.h"
+#include "shell/gui/frm_about.h"
+#include "app/core/settings.h"
+#include "shell/core/startup_settings.h"
+#include "shell/version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +93,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(thi
     }
     refreshActivePlay();
     m_panels[1]->setText(panel2For(QDate::currentDate()));
-    m_panels[3]->setText(makerUrl() + QStringLiteral("  ") + makerName());
+    m_panels[3]->setText(settings::makerUrl() + QStringLiteral("  ") + settings::makerName());
 }
 
 frmMain::~frmMain()
@@ -102,7 +104,7 @@ frmMain::~frmMain()
 
 QString frmMain::captionFor(const QString& tableName)
 {
-    return QStringLiteral("3D彩青禾2.90") + QStringLiteral(" [当前玩法：") + tableName + QStringLiteral("]");
+    return QStringLiteral("3D彩青禾") + programVersion() + QStringLiteral(" [当前玩法：") + tableName + QStringLiteral("]");
 }
 
 QString frmMain::panel1For(const QString& tableName)
@@ -265,7 +267,7 @@ void frmMain::buildStatusBar()
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_panels[3] && e->type() == QEvent::MouseButtonRelease) {
-        OutsideProgram::open(makerUrl());
+        OutsideProgram::open(settings::makerUrl());
         return true;
     }
     return QMainWindow::eventFilter(watched, e);

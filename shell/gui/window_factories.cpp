@@ -1,9 +1,9 @@
-#include "app/shell/window_factories.h"
+#include "shell/gui/window_factories.h"
 
 #include "app/core/globals.h"
 #include "app/gui/frm_print_setup.h"
 #include "app/gui/window_registry.h"
-#include "app/shell/frm_main.h"
+#include "shell/gui/frm_main.h"
 #include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/gui/frm_base_data.h"

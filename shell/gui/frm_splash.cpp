@@ -1,7 +1,8 @@
-#include "app/shell/frm_splash.h"
+#include "shell/gui/frm_splash.h"
 
 #include "app/core/globals.h"
-#include "app/shell/startup.h"
+#include "app/core/settings.h"
+#include "shell/version.h"
 #include "store/core/draw_database.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ QPixmap banner(const QSize& size)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("3D彩青禾 2.90"));
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QStringLiteral("3D彩青禾 ") + programVersion());
     return pm;
 }
 } // namespace
@@ -44,7 +45,7 @@ frmSplash::frmSplash(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(banner(QSize(420, 140)));
     layout->addWidget(picture);
-    auto* label = new QLabel(makerName() + QStringLiteral("  ") + makerUrl(), this);
+    auto* label = new QLabel(settings::makerName() + QStringLiteral("  ") + settings::makerUrl(), this);
     label->setObjectName(QStringLiteral("lblMaker"));
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);

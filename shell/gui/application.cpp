@@ -1,4 +1,4 @@
-#include "app/shell/application.h"
+#include "shell/gui/application.h"
 
 #include "app/core/settings.h"
 

@@ -1,6 +1,6 @@
-#include "app/shell/application.h"
-#include "app/shell/startup.h"
-#include "app/shell/window_factories.h"
+#include "shell/gui/application.h"
+#include "shell/gui/startup.h"
+#include "shell/gui/window_factories.h"
 
 #include <QApplication>
 
