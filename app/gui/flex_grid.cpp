@@ -301,15 +301,6 @@ void FlexGrid::setRowBackColor(int row, std::optional<QRgb> colour)
         setCellBackColor(row, c, colour);
 }
 
-void FlexGrid::setColAlignment(int col, Qt::Alignment alignment)
-{
-    if (col >= 0 && col < m_cols) {
-        m_align[col] = alignment;
-        if (m_redraw)
-            viewport()->update();
-    }
-}
-
 void FlexGrid::setColWidth(int col, int pixels)
 {
     if (col < 0 || col >= m_cols)
@@ -357,12 +348,6 @@ void FlexGrid::setRow(int row)
 void FlexGrid::setCol(int col)
 {
     m_col = m_colSel = col;
-    syncSelection();
-}
-
-void FlexGrid::setRowSel(int row)
-{
-    m_rowSel = row;
     syncSelection();
 }
 
@@ -549,16 +534,6 @@ void FlexGrid::setSelectionBackColor(QRgb colour)
     p.setColor(QPalette::Highlight, QColor::fromRgb(colour));
     p.setColor(QPalette::Inactive, QPalette::Highlight, QColor::fromRgb(colour));
     setPalette(p);
-}
-
-void FlexGrid::addRow(const QStringList& cells, int at)
-{
-    if (at < 0 || at > m_cells.rows())
-        at = m_cells.rows();
-    m_cells.insertRow(at);
-    for (int c = 0; c < m_cols && c < int(cells.size()); ++c)
-        m_cells.storeText(at, c, cells[c]);
-    structureChanged();
 }
 
 double FlexGrid::numericKey(const QString& text)

@@ -66,7 +66,6 @@ public:
     // Colour of every cell of a row.
     void setRowBackColor(int row, std::optional<QRgb> colour);
 
-    void setColAlignment(int col, Qt::Alignment alignment);
     void setColWidth(int col, int pixels);
     int colWidth(int col) const;
     // Height of a row; the fixed rows share one header band.
@@ -82,7 +81,6 @@ public:
     // Moving the current cell collapses the selection onto it.
     void setRow(int row);
     void setCol(int col);
-    void setRowSel(int row);
     void setColSel(int col);
     void select(int row, int col, int rowSel, int colSel);
     // Text of the current cell.
@@ -103,8 +101,6 @@ public:
     void removeRow(int row);
     // The system's row removal: a fixed row is never removed (false).
     bool removeItem(int row);
-    // Inserts a row at `at` (appends when -1) holding `cells`.
-    void addRow(const QStringList& cells = {}, int at = -1);
 
     // Reorders whole rows firstRow..lastRow (with their colours) on the key
     // columns firstCol..lastCol, left to right. Numeric sorts compare the

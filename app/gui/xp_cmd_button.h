@@ -40,9 +40,8 @@ public:
     std::int32_t state() const { return m_state; }
     void setState(std::int32_t state);
 
-    // The face the button shows now, and the one its State chose.
+    // The face the button shows now.
     int drawnFace() const { return m_drawnFace; }
-    int storedFace() const { return m_storedFace; }
     // Where the caption is drawn (centred; may start left of 0 when too wide).
     QRectF captionRect() const;
     QColor captionColor() const;

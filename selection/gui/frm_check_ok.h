@@ -38,7 +38,6 @@ public:
 
     // 0 = straight check, 1 = box check.
     void cmdCheck_Click(int index);
-    bool isChecking() const { return m_checking; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -37,7 +37,6 @@ public:
     QString GetData(const QString& issue, QString& page) const;
     void Inet1_StateChanged(int state);
 
-    bool isUpdating() const { return m_updating; }
     // Refused while an update runs.
     void reject() override;
 
