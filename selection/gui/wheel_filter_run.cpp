@@ -85,7 +85,7 @@ void frmWheel::cmdFilter_Click()
         }
     }
     // Conditions that could only reject every bet stop the run here.
-    if (const auto refusal = filter::conditionRefusal(filterPages->state(), wheelStatistics(*this))) {
+    if (const auto refusal = filter::conditionRefusal(filterPages->state(), statistics())) {
         notice(this, refusal->message);
         if (refusal->focus != filter::Arr::Count)
             filterPages->control(refusal->focus)->setFocus();
@@ -126,7 +126,7 @@ void frmWheel::cmdFilter_Click()
         CalcHistoryNo(*this);
     }
 
-    const filter::FilterProgram program(state, wheelStatistics(*this), positionCount());
+    const filter::FilterProgram program(state, statistics(), positionCount());
     const QStringList bets = betlist::betArray(gResultNo, n);
     const filter::RunOutcome out = filter::runFilter(program, bets, progress);
     if (keepMarks) {
