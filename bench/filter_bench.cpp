@@ -9,7 +9,6 @@
 #include "filter/core/filter_test.h"
 #include "filter/gui/filter_pages.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_statistics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -254,7 +253,7 @@ static void BM_FilterWindow1000Bets(benchmark::State& state)
     gNoNum = 3;
     frmWheel w;
     // No draws here: the amplitudes need a latest draw, or the run refuses to start.
-    wheelStatistics(w).FuNo = statistics().FuNo;
+    w.statistics().FuNo = statistics().FuNo;
     w.filterPages->setState(everyCondition());
     w.cmdSelectNo_Click();
     const bool deleteMode = state.range(0) == 1;

@@ -128,6 +128,12 @@ void frmWait::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+namespace {
+// The works that keep the window g_shared open.
+QPointer<frmWait> g_shared;
+int g_sharers = 0;
+} // namespace
+
 WaitProgress::~WaitProgress()
 {
     if (m_busy)
@@ -138,14 +144,36 @@ void WaitProgress::start(std::int64_t total)
 {
     if (!m_busy)
         m_busy.emplace();
-    gProgress = std::int32_t(total);
-    frmWait::showWait(m_owner);
+    frmWait* open = frmWait::current();
+    if (open && open == m_window) {
+        // Started again while its window is open: the window only comes forward.
+        if (m_opened)
+            gProgress = std::int32_t(total);
+        frmWait::showWait(m_owner);
+    } else {
+        // Opens the window, or shares the one that earlier work keeps open.
+        m_opened = !open;
+        if (m_opened)
+            gProgress = std::int32_t(total);
+        m_window = frmWait::showWait(m_owner);
+        if (g_shared != m_window) {
+            g_shared = m_window;
+            g_sharers = 0;
+        }
+        ++g_sharers;
+    }
     QCoreApplication::processEvents();
+}
+
+bool WaitProgress::drivesWindow() const
+{
+    return m_opened && m_window && m_window == frmWait::current();
 }
 
 void WaitProgress::setValue(std::int64_t current)
 {
-    gProgress = std::int32_t(current);
+    if (drivesWindow())
+        gProgress = std::int32_t(current);
 }
 
 bool WaitProgress::yield()
@@ -154,8 +182,18 @@ bool WaitProgress::yield()
     return !gCancel;
 }
 
+void WaitProgress::setMessage(const QString& text)
+{
+    if (drivesWindow())
+        m_window->setMessage(text);
+}
+
 void WaitProgress::finish()
 {
-    frmWait::unloadWait();
+    // After Cancel the window is gone, or belongs to later work.
+    if (m_window && m_window == frmWait::current() && m_window == g_shared && --g_sharers == 0)
+        frmWait::unloadWait();
+    m_window = nullptr;
+    m_opened = false;
     m_busy.reset();
 }

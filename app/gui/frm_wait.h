@@ -8,6 +8,7 @@
 #include "app/core/progress.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <optional>
 
@@ -52,19 +53,33 @@ private:
     QTimer* Timer1;
 };
 
-// The Progress of core loops shown with the progress window. While it is
-// open the work counts as busy (BusyGuard).
+// The Progress of core loops shown with the progress window; every long
+// operation drives the window through it. While it is open the work counts as
+// busy (BusyGuard).
+// There is one progress window. Work that starts while earlier work has it
+// open (a window opened meanwhile builds its table) shares it: the window
+// keeps the total, steps and message of the work that opened it, and closes
+// when the last work that shares it finishes, or at Cancel.
 class WaitProgress : public Progress
 {
 public:
     explicit WaitProgress(QWidget* owner = nullptr) : m_owner(owner) {}
     ~WaitProgress() override;
+    WaitProgress(const WaitProgress&) = delete;
+    WaitProgress& operator=(const WaitProgress&) = delete;
     void start(std::int64_t total) override;
     void setValue(std::int64_t current) override;
     bool yield() override;
     void finish() override;
+    // The wait message of the window this work opened.
+    void setMessage(const QString& text);
 
 private:
+    // The window is open and shows this work's steps.
+    bool drivesWindow() const;
+
     QWidget* m_owner;
     std::optional<BusyGuard> m_busy;
+    QPointer<frmWait> m_window; // the window this work keeps open
+    bool m_opened = false;      // this work opened it
 };

@@ -250,7 +250,6 @@ void frmYiLouList::Option1_Click(int index)
     SetUpOmissionGrid(*MSFG1);
 
     // The wait message paints once; the list is then built without yielding.
-    gProgress = 0;
     WaitProgress wait(nullptr);
     wait.start(0);
 

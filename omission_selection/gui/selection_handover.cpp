@@ -4,10 +4,7 @@
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
-
-#include <QRadioButton>
 
 namespace selectionhandover {
 
@@ -34,11 +31,7 @@ void toCandidates(const std::array<QString, 3>& lists, int betType)
     frmWheel* w = frmWheel::openInstance();
     if (!w)
         return;
-    for (int i = 0; i < 3; ++i)
-        w->meNo[i]->setDigitList(lists[std::size_t(i)]);
-    if (betType >= 0 && betType < 5)
-        w->opType[betType]->setChecked(true);
-    w->cmdSelectNo_Click();
+    w->generateFromCandidates(lists, betType);
     activate();
 }
 

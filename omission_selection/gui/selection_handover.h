@@ -18,8 +18,8 @@ namespace selectionhandover {
 // notice is shown and true returned.
 bool refusedWhileBusy(QWidget* parent);
 
-// Candidate boxes meNo(0..2) get the lists, opType(betType) is selected and
-// the window generates the bets.
+// The window's candidate boxes get the lists, bet type `betType` is selected
+// and the window generates the bets.
 void toCandidates(const std::array<QString, 3>& lists, int betType);
 
 // The bet list is replaced by `bets`, with a bet array of `arraySize` elements.

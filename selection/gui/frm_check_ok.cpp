@@ -178,7 +178,7 @@ void frmCheckOk::cmdCheck_Click(int index)
         txtNo->setFocus();
         return;
     }
-    FlexGrid* bets = m_wheel ? m_wheel->ms3 : nullptr;
+    FlexGrid* bets = m_wheel ? m_wheel->betGrid() : nullptr;
     if (!bets || bets->rows() < 2) {
         MessageBox::show(this, QStringLiteral("提示信息"), QStringLiteral("请先生成投注结果"));
         return;

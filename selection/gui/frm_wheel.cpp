@@ -383,6 +383,15 @@ void frmWheel::cmdSelectNo_Click()
     setCounts(betlist::countsAfter(betlist::Writer::Generation, counts(), int(bets.size())));
 }
 
+void frmWheel::generateFromCandidates(const std::array<QString, 3>& digitLists, int betType)
+{
+    for (int i = 0; i < 3; ++i)
+        meNo[i]->setDigitList(digitLists[std::size_t(i)]);
+    if (betType >= 0 && betType < 5)
+        opType[betType]->setChecked(true);
+    cmdSelectNo_Click();
+}
+
 void frmWheel::writeBetList(const QStringList& bets, int arraySize)
 {
     if (BusyGuard::isBusy())

@@ -1,16 +1,19 @@
 #pragma once
 // The number-selection window "综合选号": candidate digits, bet types, the
 // forecast issue, the bet list, and the six filter pages of the filter half.
-// Other windows use its controls and public operations directly, so the
-// controls carry the system's names.
+// Other windows use its public operations only. The controls stay public for
+// the window's own parts beside it (bet file, pick dialogs, statistics) and
+// for tests and benchmarks, which read and drive them by the system's names.
 
 #include "app/gui/grid_popup.h"
+#include "filter/core/filter_statistics.h"
 #include "selection/core/bet_list.h"
 #include "store/core/draw.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -94,6 +97,11 @@ public:
     const Draws& heldDraws() const { return m_held; }
     void setHeldDraws(Draws draws) { m_held = std::move(draws); }
 
+    // The filter statistics: omissions, HotNo/LinNo/FuNo and the history
+    // strings. FuNo[0] is the latest number the amplitude conditions compare with.
+    filterstats::FilterStatistics& statistics() { return m_stats; }
+    const filterstats::FilterStatistics& statistics() const { return m_stats; }
+
     // The pattern box that cmdSel(index) edits.
     QLineEdit* patternBox(int index) const;
 
@@ -103,6 +111,11 @@ public:
     // Generates the bet list from the candidate boxes and the bet type; returns
     // when the list is complete.
     void cmdSelectNo_Click();
+    // Picks handed over by a picking window: the candidate boxes get the digit
+    // lists of the three positions, the bet type `betType` (an index of
+    // opType; another value leaves the choice) is selected and the bets are
+    // generated.
+    void generateFromCandidates(const std::array<QString, 3>& digitLists, int betType);
     void cmdDxToZx_Click(); // "单转组"
     void cmdZxToDx_Click(); // "组转单"
     void cmdVerify_Click();
@@ -159,6 +172,7 @@ private:
     void markOperation(MarkOperation op);
 
     Draws m_held;
+    filterstats::FilterStatistics m_stats;
     std::unique_ptr<DrawDatabase> m_db;
     std::vector<XpCmdButton*> m_betListButtons;
 };

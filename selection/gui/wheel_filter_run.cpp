@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -85,7 +84,7 @@ void frmWheel::cmdFilter_Click()
         }
     }
     // Conditions that could only reject every bet stop the run here.
-    if (const auto refusal = filter::conditionRefusal(filterPages->state(), wheelStatistics(*this))) {
+    if (const auto refusal = filter::conditionRefusal(filterPages->state(), statistics())) {
         notice(this, refusal->message);
         if (refusal->focus != filter::Arr::Count)
             filterPages->control(refusal->focus)->setFocus();
@@ -126,7 +125,7 @@ void frmWheel::cmdFilter_Click()
         CalcHistoryNo(*this);
     }
 
-    const filter::FilterProgram program(state, wheelStatistics(*this), positionCount());
+    const filter::FilterProgram program(state, statistics(), positionCount());
     const QStringList bets = betlist::betArray(gResultNo, n);
     const filter::RunOutcome out = filter::runFilter(program, bets, progress);
     if (keepMarks) {
@@ -154,8 +153,7 @@ void frmWheel::cmdFilter_Click()
     const QStringList kept = filter::passedBets(bets, out.passed);
     WaitProgress compaction(this);
     compaction.start(n);
-    if (frmWait* wait = frmWait::current())
-        wait->setMessage(QStringLiteral("正在删除过滤标记..."));
+    compaction.setMessage(QStringLiteral("正在删除过滤标记..."));
     ms3->setRedraw(false);
     for (int k = 0; k < kept.size(); ++k) {
         ms3->setTextMatrix(k + 1, 0, QString::number(k + 1));
@@ -197,19 +195,16 @@ void frmWheel::markOperation(MarkOperation op)
         return;
 
     BusyWork work(*this);
-    if (keepMarked)
-        gCancel = false;
     // The bar only shows that work runs; it never advances and Cancel does not stop it.
-    gProgress = betlist::countValue(before.result) + 1;
-    frmWait::showWait(this);
-    QCoreApplication::processEvents();
+    WaitProgress progress(this);
+    progress.start(betlist::countValue(before.result) + 1);
     const QStringList kept = filter::rowsAfterMarkOperation(serials, bets, keepMarked);
     ms3->setRedraw(false);
     ms3->setRows(int(kept.size()) + 1);
     for (int r = 0; r < kept.size(); ++r)
         ms3->setTextMatrix(r + 1, 1, kept[r]);
     ReadGridData1();
-    frmWait::unloadWait();
+    progress.finish();
     if (keepMarked)
         setCounts({QString(), QString::number(kept.size())});
     else

@@ -10,13 +10,6 @@
 
 namespace {
 
-class StatisticsHolder : public QObject
-{
-public:
-    explicit StatisticsHolder(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("wheelStatistics")); }
-    filterstats::FilterStatistics stats;
-};
-
 void setBoxes(QLineEdit* const boxes[], const QString& a, const QString& b, const QString& c)
 {
     boxes[0]->setText(a);
@@ -26,23 +19,15 @@ void setBoxes(QLineEdit* const boxes[], const QString& a, const QString& b, cons
 
 } // namespace
 
-filterstats::FilterStatistics& wheelStatistics(frmWheel& w)
-{
-    auto* holder = w.findChild<StatisticsHolder*>(QStringLiteral("wheelStatistics"), Qt::FindDirectChildrenOnly);
-    if (!holder)
-        holder = new StatisticsHolder(&w);
-    return holder->stats;
-}
-
 void CalcYiLou(frmWheel& w)
 {
-    wheelStatistics(w).yiLou = filterstats::CalcYiLou(w.heldDraws(), positionCount());
+    w.statistics().yiLou = filterstats::CalcYiLou(w.heldDraws(), positionCount());
 }
 
 void CalcHistoryNo(frmWheel& w)
 {
     if (auto h = filterstats::CalcHistoryNo(w.heldDraws(), w.cboLS->currentText(), positionCount()))
-        wheelStatistics(w).history = *h;
+        w.statistics().history = *h;
 }
 
 void CalcHotNo(frmWheel& w)
@@ -50,7 +35,7 @@ void CalcHotNo(frmWheel& w)
     const auto sets = filterstats::CalcHotNo(w.heldDraws(), positionCount());
     if (!sets)
         return;
-    wheelStatistics(w).HotNo = *sets;
+    w.statistics().HotNo = *sets;
     setBoxes(w.txtHot, (*sets)[0], (*sets)[1], (*sets)[2]);
 }
 
@@ -59,14 +44,14 @@ void CalcLinNo(frmWheel& w)
     const auto sets = filterstats::CalcLinNo(w.heldDraws(), positionCount());
     if (!sets)
         return;
-    wheelStatistics(w).LinNo = *sets;
+    w.statistics().LinNo = *sets;
     // 邻号, 孤号, then the latest number as 传号.
     setBoxes(w.txtLin, (*sets)[0], (*sets)[2], (*sets)[1]);
 }
 
 void CalcFuNo(frmWheel& w)
 {
-    auto& FuNo = wheelStatistics(w).FuNo;
+    auto& FuNo = w.statistics().FuNo;
     if (!filterstats::CalcFuNo(w.heldDraws(), FuNo))
         return;
     setBoxes(w.txtFu, FuNo[0], FuNo[1], FuNo[2]);

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders the number-selection window's two halves share.
+// Small builders of the number-selection window's controls.
 
 #include "app/gui/xp_cmd_button.h"
 
@@ -17,13 +17,6 @@ inline QString idx(const char* base, int i)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
 }
-inline QComboBox* typedCombo(QWidget* parent, const QString& name)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
 inline void fillNumbers(QComboBox* c, int from, int to)
 {
     c->clear();
@@ -35,13 +28,6 @@ inline void fillNumbers(QComboBox* c, int from, int to)
 inline void fitToCaption(XpCmdButton* b)
 {
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
-}
-// The small "…" button beside a pattern or intersection box.
-inline XpCmdButton* ellipsisButton(QWidget* parent, const QString& name)
-{
-    auto* b = named(new XpCmdButton(QStringLiteral("…"), parent), name);
-    b->setFixedWidth(28);
-    return b;
 }
 
 } // namespace wheel

@@ -337,7 +337,6 @@ void frmAnaGrid::Option1_Click(int index)
     MSFG1->setRedraw(false);
     {
         // The wait message without a bar, painted once before the work starts.
-        gProgress = 0;
         WaitProgress wait(this);
         wait.start(0);
         runBuilder(index, wait);

@@ -124,6 +124,46 @@ private slots:
         QVERIFY(!BusyGuard::isBusy());
         QVERIFY(!frmWait::current());
     }
+
+    // Work started while earlier work has the window open shares it: the
+    // window keeps the first work's bar and closes with the last work. After
+    // Cancel, work started later has a window of its own that closes with it.
+    void laterWorkSharesTheWindow()
+    {
+        WaitProgress outer, inner;
+        outer.start(100);
+        frmWait* w = frmWait::current();
+        outer.setValue(30);
+        inner.start(0);
+        QCOMPARE(frmWait::current(), w);
+        QCOMPARE(w->bar()->maximum(), 100);
+        QVERIFY(w->cancelButton()->isVisibleTo(w));
+        inner.setValue(5);
+        inner.setMessage(QStringLiteral("x"));
+        QCOMPARE(gProgress, 30);
+        QCOMPARE(w->label()->text(), QStringLiteral("正在处理,请稍候..."));
+        inner.finish();
+        QCOMPARE(frmWait::current(), w);
+        QVERIFY(BusyGuard::isBusy());
+        outer.finish();
+        QVERIFY(!frmWait::current());
+        QVERIFY(!BusyGuard::isBusy());
+
+        outer.start(100);
+        inner.start(0);
+        QTest::mouseClick(frmWait::current()->cancelButton(), Qt::LeftButton);
+        QVERIFY(!frmWait::current());
+        {
+            WaitProgress later;
+            later.start(0);
+            QVERIFY(frmWait::current());
+            later.finish();
+            QVERIFY(!frmWait::current());
+        }
+        inner.finish();
+        outer.finish();
+        QVERIFY(!BusyGuard::isBusy());
+    }
 };
 
 QTEST_MAIN(FrmWaitTest)

@@ -1,6 +1,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
+#include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
@@ -22,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -307,6 +310,36 @@ private slots:
         QCOMPARE(w.ms3->rows(), 1001);
         QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
         QVERIFY(w.cmdFilter->isEnabled() && w.cmdOpenFilter->isEnabled());
+        QVERIFY(!BusyGuard::isBusy());
+    }
+
+    // The analysis table opened while the bets are generated builds its table
+    // under the same progress window, which stays with the generation's bar
+    // until the generation ends.
+    void progressWindowOutlivesATableOpenedDuringGeneration()
+    {
+        storeDraws({{2024001, "123"}, {2024002, "456"}});
+        WindowRegistry::instance().reset();
+        registerAllWindows();
+        frmMain m;
+        m.show();
+        m.runCommand(QStringLiteral("m_SmartWheel"));
+        frmWheel* w = frmWheel::instance();
+        QVERIFY(w);
+        QPointer<frmWait> during;
+        bool tableOpened = false, waitStayed = false;
+        QTimer::singleShot(0, w, [&] {
+            during = frmWait::current();
+            m.runCommand(QStringLiteral("m_anagrid"));
+            tableOpened = WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")) != nullptr;
+            waitStayed = during && frmWait::current() == during && during->isVisible() &&
+                         during->bar()->maximum() == 1000 && during->cancelButton()->isVisibleTo(during);
+        });
+        w->cmdSelectNo->click();
+        QVERIFY(tableOpened);
+        QVERIFY(waitStayed);
+        QCOMPARE(w->ms3->rows(), 1001);
+        QVERIFY(!frmWait::current());
         QVERIFY(!BusyGuard::isBusy());
     }
 

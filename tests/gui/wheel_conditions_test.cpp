@@ -14,7 +14,6 @@
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_statistics.h"
 #include "store/core/draw_database.h"
 #include "test_draws.h"
 #include "test_env.h"
@@ -94,7 +93,7 @@ Kept runKept(frmWheel& w)
 {
     MessageBox::setNextAnswer(MessageBox::Answer::Yes);
     w.cmdFilter_Click();
-    const filter::FilterProgram program(w.filterPages->state(), wheelStatistics(w), 3);
+    const filter::FilterProgram program(w.filterPages->state(), w.statistics(), 3);
     int kept = 0;
     for (const QString& b : allStraight())
         kept += program.passes(b);

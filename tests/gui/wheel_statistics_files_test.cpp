@@ -7,7 +7,6 @@
 #include "grid_rows.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_actions.h"
-#include "selection/gui/wheel_statistics.h"
 #include "test_draws.h"
 #include "test_env.h"
 
@@ -64,7 +63,7 @@ private slots:
         QCOMPARE(w.txtLin[2]->text(), QStringLiteral("246"));
         QCOMPARE(w.txtFu[0]->text(), QStringLiteral("358"));
         QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：358"));
-        QCOMPARE(wheelStatistics(w).FuNo[0], QStringLiteral("246"));
+        QCOMPARE(w.statistics().FuNo[0], QStringLiteral("246"));
 
         // No draw: everything keeps its text.
         w.txtHot[0]->setText(QStringLiteral("edited"));
