@@ -1,6 +1,7 @@
 #pragma once
 // The rows of each condition group, in the group's test order, defined in
-// the condition_rows_<groups>.cpp files.
+// the condition_rows_<groups>.cpp files; kGroups (condition_table.cpp) names
+// them in the groups' test order.
 
 #include "filter/core/condition_table.h"
 

@@ -94,42 +94,42 @@ int bigClass(int d, const Compiled&)
 const char* const kCounts = "0|1|2|3";
 
 const ConditionSpec kYl[] = {
-    {.group = Group::Yl, .caption = "百位单选遗漏", .checks = Arr::chkYl, .enable = 0, .tolerance = 1,
+    {.caption = "百位单选遗漏", .checks = Arr::chkYl, .enable = 0, .tolerance = 1,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 0, .value = positionOmission<0>, .screenRow = 0},
-    {.group = Group::Yl, .caption = "十位单选遗漏", .checks = Arr::chkYl, .enable = 2, .tolerance = 3,
+    {.caption = "十位单选遗漏", .checks = Arr::chkYl, .enable = 2, .tolerance = 3,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 1, .value = positionOmission<1>, .screenRow = 1},
-    {.group = Group::Yl, .caption = "个位单选遗漏", .checks = Arr::chkYl, .enable = 4, .tolerance = 5,
+    {.caption = "个位单选遗漏", .checks = Arr::chkYl, .enable = 4, .tolerance = 5,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 2, .value = positionOmission<2>, .screenRow = 2},
-    {.group = Group::Yl, .caption = "最小单选遗漏", .checks = Arr::chkYl, .enable = 6, .tolerance = 7,
+    {.caption = "最小单选遗漏", .checks = Arr::chkYl, .enable = 6, .tolerance = 7,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 3, .value = smallestOmission, .screenRow = 3},
-    {.group = Group::Yl, .caption = "单选遗漏总值", .checks = Arr::chkYl, .enable = 8, .tolerance = 9,
+    {.caption = "单选遗漏总值", .checks = Arr::chkYl, .enable = 8, .tolerance = 9,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 4, .value = straightOmissionSum, .screenRow = 4},
-    {.group = Group::Yl, .caption = "组选遗漏总值", .checks = Arr::chkYl, .enable = 10, .tolerance = 11,
+    {.caption = "组选遗漏总值", .checks = Arr::chkYl, .enable = 10, .tolerance = 11,
      .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 5, .value = boxOmissionSum, .screenRow = 5},
 };
 
 const ConditionSpec kOdd[] = {
-    {.group = Group::Odd, .caption = "奇数个数", .checks = Arr::chkOdd, .enable = 0, .tolerance = 14,
+    {.caption = "奇数个数", .checks = Arr::chkOdd, .enable = 0, .tolerance = 14,
      .kind = Kind::CountBoxes, .firstBox = 1, .lastBox = 4, .boxCaptions = kCounts, .value = oddCount,
      .screenRow = 0},
-    {.group = Group::Odd, .caption = "单选奇偶", .checks = Arr::chkOdd, .enable = 5, .tolerance = 15,
+    {.caption = "单选奇偶", .checks = Arr::chkOdd, .enable = 5, .tolerance = 15,
      .kind = Kind::PatternBoxes, .firstBox = 6, .lastBox = 13,
      .boxCaptions = "偶偶偶|偶偶奇|偶奇偶|奇偶偶|奇奇偶|奇偶奇|偶奇奇|奇奇奇", .classNames = "奇偶",
      .classOf = oddClass, .screenRow = 1},
-    {.group = Group::Odd, .caption = "和值奇偶", .checks = Arr::chkOdd, .enable = 16, .tolerance = 17,
+    {.caption = "和值奇偶", .checks = Arr::chkOdd, .enable = 16, .tolerance = 17,
      .kind = Kind::Options, .values = Arr::OpOdd, .boxCaptions = "奇数|偶数", .value = digitSum, .classOf = oddClass,
      .noneHolds = true, .screenRow = 2},
 };
 
 const ConditionSpec kDX[] = {
-    {.group = Group::DX, .caption = "大数个数", .checks = Arr::chkDX, .enable = 0, .tolerance = 14,
+    {.caption = "大数个数", .checks = Arr::chkDX, .enable = 0, .tolerance = 14,
      .kind = Kind::CountBoxes, .firstBox = 1, .lastBox = 4, .boxCaptions = kCounts, .value = bigCount,
      .screenRow = 0},
-    {.group = Group::DX, .caption = "单选大小", .checks = Arr::chkDX, .enable = 5, .tolerance = 15,
+    {.caption = "单选大小", .checks = Arr::chkDX, .enable = 5, .tolerance = 15,
      .kind = Kind::PatternBoxes, .firstBox = 6, .lastBox = 13,
      .boxCaptions = "小小小|小小大|小大小|大小小|大大小|大小大|小大大|大大大", .classNames = "大小",
      .classOf = bigClass, .screenRow = 1},
-    {.group = Group::DX, .caption = "合值大小", .checks = Arr::chkDX, .enable = 16, .tolerance = 17,
+    {.caption = "合值大小", .checks = Arr::chkDX, .enable = 16, .tolerance = 17,
      .kind = Kind::Options, .values = Arr::OpDX, .boxCaptions = "大数|小数", .value = sumTail, .classOf = bigClass,
      .noneHolds = true, .screenRow = 2},
 };

@@ -32,7 +32,7 @@ constexpr std::array<ConditionSpec, 10> formulaRows()
                                            "公式6", "公式7", "公式8", "公式9", "公式10"};
     std::array<ConditionSpec, 10> rows{};
     for (int i = 0; i < 10; ++i)
-        rows[std::size_t(i)] = {.group = Group::Define, .caption = kCaptions[i], .checks = Arr::chkDefine,
+        rows[std::size_t(i)] = {.caption = kCaptions[i], .checks = Arr::chkDefine,
                                 .enable = i, .tolerance = i, .kind = Kind::Custom, .values = Arr::txtFml,
                                 .valueIndex = i, .prepare = readFormula, .test = formula, .screenRow = i,
                                 .toleranceChecks = Arr::chkDefineCu};

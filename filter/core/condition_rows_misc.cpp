@@ -76,8 +76,8 @@ bool readHistory(Compiled& c, const FilterState& s, const filterstats::FilterSta
     c.option = s.selected(Arr::opLS);
     c.text = c.option == 1 ? stats.history.HisZxNo : stats.history.HisDxNo;
     c.keyCounts = keyOccurrences(c.text, c.n);
-    const auto low = rt::numericValue(rt::trim(s.text(Arr::cboLSMin)));
-    const auto high = rt::numericValue(rt::trim(s.text(Arr::cboLSMax)));
+    const auto low = rt::numericValue(rt::trim(s.text(c.spec->bounds[0])));
+    const auto high = rt::numericValue(rt::trim(s.text(c.spec->bounds[1])));
     // A bound that is no number ends every bet's test in an error; the run
     // refuses to start before it gets here.
     c.counts = low && high ? 1u : 0u;
@@ -128,47 +128,47 @@ Outcome remove(const Bet& b, const Compiled& c)
 
 // clang-format off
 const ConditionSpec kZX[] = {
-    {.group = Group::ZX, .caption = "最大号码", .checks = Arr::chkZX, .enable = 0, .tolerance = 1,
+    {.caption = "最大号码", .checks = Arr::chkZX, .enable = 0, .tolerance = 1,
      .kind = Kind::ValueList, .values = Arr::txtZX, .valueIndex = 0, .value = largest, .screenRow = 0},
-    {.group = Group::ZX, .caption = "最小号码 ", .checks = Arr::chkZX, .enable = 2, .tolerance = 3,
+    {.caption = "最小号码 ", .checks = Arr::chkZX, .enable = 2, .tolerance = 3,
      .kind = Kind::ValueList, .values = Arr::txtZX, .valueIndex = 1, .value = smallest, .screenRow = 1},
-    {.group = Group::ZX, .caption = "号码平均值", .checks = Arr::chkZX, .enable = 4, .tolerance = 5,
+    {.caption = "号码平均值", .checks = Arr::chkZX, .enable = 4, .tolerance = 5,
      .kind = Kind::ValueList, .values = Arr::txtZX, .valueIndex = 2, .value = average, .screenRow = 3},
-    {.group = Group::ZX, .caption = "跨度", .checks = Arr::chkZX, .enable = 25, .tolerance = 26,
+    {.caption = "跨度", .checks = Arr::chkZX, .enable = 25, .tolerance = 26,
      .kind = Kind::ValueList, .values = Arr::txtZX, .valueIndex = 3, .value = span, .screenRow = 2},
-    {.group = Group::ZX, .caption = "AC值", .checks = Arr::chkZX, .enable = 6, .tolerance = 10,
+    {.caption = "AC值", .checks = Arr::chkZX, .enable = 6, .tolerance = 10,
      .kind = Kind::CountBoxes, .firstBox = 7, .lastBox = 9, .boxCaptions = "1|2|3", .value = ac, .screenRow = 4},
-    {.group = Group::ZX, .caption = "组六类型", .checks = Arr::chkZX, .enable = 11, .tolerance = 15,
+    {.caption = "组六类型", .checks = Arr::chkZX, .enable = 11, .tolerance = 15,
      .kind = Kind::Custom, .firstBox = 12, .lastBox = 14, .boxCaptions = "杂六|半顺|顺子",
      .prepare = readGroupSixTypes, .test = groupSixType, .screenRow = 5},
-    {.group = Group::ZX, .caption = "间距个数", .checks = Arr::chkZX, .enable = 21, .tolerance = 24,
+    {.caption = "间距个数", .checks = Arr::chkZX, .enable = 21, .tolerance = 24,
      .kind = Kind::CountBoxes, .firstBox = 22, .lastBox = 23, .boxCaptions = "1|2", .value = gaps, .screenRow = 7},
-    {.group = Group::ZX, .caption = "相同号个数", .checks = Arr::chkZX, .enable = 16, .tolerance = 20,
+    {.caption = "相同号个数", .checks = Arr::chkZX, .enable = 16, .tolerance = 20,
      .kind = Kind::CountBoxes, .firstBox = 17, .lastBox = 19, .boxCaptions = "0|2|3", .value = same, .screenRow = 6},
 };
 
 const ConditionSpec kLS[] = {
-    {.group = Group::LS, .caption = "历史奖号", .checks = Arr::chkLS, .enable = 0, .tolerance = 1,
+    {.caption = "历史奖号", .checks = Arr::chkLS, .enable = 0, .tolerance = 1,
      .kind = Kind::Custom, .values = Arr::cboLS, .boxCaptions = "近|期", .prepare = readHistory, .test = history,
-     .screenRow = 0},
+     .screenRow = 0, .bounds = {Arr::cboLSMin, Arr::cboLSMax}},
 };
 
 const ConditionSpec kBJ[] = {
-    {.group = Group::BJ, .caption = "百位与十位比较", .checks = Arr::chkBJ, .enable = 0, .tolerance = 1,
+    {.caption = "百位与十位比较", .checks = Arr::chkBJ, .enable = 0, .tolerance = 1,
      .kind = Kind::Custom, .values = Arr::cboBJ, .valueIndex = 0, .boxCaptions = "百位|十位", .prepare = readRelation,
      .test = comparison<0>, .screenRow = 0},
-    {.group = Group::BJ, .caption = "百位与个位比较", .checks = Arr::chkBJ, .enable = 2, .tolerance = 3,
+    {.caption = "百位与个位比较", .checks = Arr::chkBJ, .enable = 2, .tolerance = 3,
      .kind = Kind::Custom, .values = Arr::cboBJ, .valueIndex = 1, .boxCaptions = "百位|个位", .prepare = readRelation,
      .test = comparison<1>, .screenRow = 1},
-    {.group = Group::BJ, .caption = "十位与个位比较", .checks = Arr::chkBJ, .enable = 4, .tolerance = 5,
+    {.caption = "十位与个位比较", .checks = Arr::chkBJ, .enable = 4, .tolerance = 5,
      .kind = Kind::Custom, .values = Arr::cboBJ, .valueIndex = 2, .boxCaptions = "十位|个位", .prepare = readRelation,
      .test = comparison<2>, .screenRow = 2},
 };
 
 const ConditionSpec kJJ[] = {
-    {.group = Group::JJ, .caption = "交集保留", .checks = Arr::chkJJ, .enable = 0, .tolerance = 1, .kind = Kind::Custom,
+    {.caption = "交集保留", .checks = Arr::chkJJ, .enable = 0, .tolerance = 1, .kind = Kind::Custom,
      .values = Arr::txtJJ, .valueIndex = 0, .prepare = readIntersection, .test = keep, .screenRow = 0},
-    {.group = Group::JJ, .caption = "交集滤除", .checks = Arr::chkJJ, .enable = 2, .tolerance = 3, .kind = Kind::Custom,
+    {.caption = "交集滤除", .checks = Arr::chkJJ, .enable = 2, .tolerance = 3, .kind = Kind::Custom,
      .values = Arr::txtJJ, .valueIndex = 1, .prepare = readIntersection, .test = remove, .screenRow = 1},
 };
 // clang-format on

@@ -104,62 +104,66 @@ std::int64_t smallestAmplitude(const Bet& b, const Compiled& c)
 constexpr std::array<ConditionSpec, 11> danRows()
 {
     std::array<ConditionSpec, 11> rows{};
-    rows[0] = {.group = Group::Dan, .caption = "单码", .checks = Arr::chkDan, .enable = 0, .tolerance = 4,
+    rows[0] = {.caption = "单码", .checks = Arr::chkDan, .enable = 0, .tolerance = 4,
                .kind = Kind::Custom, .values = Arr::txtDan, .valueIndex = 0, .firstBox = 1, .lastBox = 3,
                .boxCaptions = "百位|十位|个位", .prepare = readFixedDigits, .test = fixedDigit, .screenRow = 0};
-    rows[1] = {.group = Group::Dan, .caption = "两码", .checks = Arr::chkDan, .enable = 5, .tolerance = 9,
+    rows[1] = {.caption = "两码", .checks = Arr::chkDan, .enable = 5, .tolerance = 9,
                .kind = Kind::Custom, .values = Arr::txtDan, .valueIndex = 1, .firstBox = 6, .lastBox = 8,
                .boxCaptions = "百十|百个|十个", .prepare = readFixedPairs, .test = fixedPair, .screenRow = 1};
-    // Digit rows 0..3 in 胆码, 4..8 in 胆码数字; hidden or not, all are tested.
+    // Digit rows 0..3 in 胆码, 4..8 in 胆码数字 (screen rows count within each
+    // frame); hidden or not, all are tested.
     for (int r = 0; r < 9; ++r)
-        rows[std::size_t(r + 2)] = {.group = Group::Dan, .caption = "数字", .checks = Arr::chkDan,
+        rows[std::size_t(r + 2)] = {.caption = "数字", .checks = Arr::chkDan,
                                     .enable = 6 * r + 10, .tolerance = 6 * r + 15, .kind = Kind::SetCount,
                                     .values = Arr::txtDan, .valueIndex = r + 2, .firstBox = 6 * r + 11,
                                     .lastBox = 6 * r + 14, .boxCaptions = "0|1|2|3", .prepare = digitRowFilled,
-                                    .screenRow = r < 4 ? r + 2 : r - 4, .frame = r < 4 ? nullptr : "Frame25",
-                                    .valueCaptions = "|出"};
+                                    .screenRow = r < 4 ? r + 2 : r - 4, .valueCaptions = "|出"};
     return rows;
 }
 
 const auto kDan = danRows();
 
 const ConditionSpec kWei[] = {
-    {.group = Group::Wei, .caption = "百+十", .checks = Arr::chkWei, .enable = 0, .tolerance = 1,
+    {.caption = "百+十", .checks = Arr::chkWei, .enable = 0, .tolerance = 1,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 0, .value = positionSumOrDifference<0>,
      .screenRow = 0},
-    {.group = Group::Wei, .caption = "百+个", .checks = Arr::chkWei, .enable = 2, .tolerance = 3,
+    {.caption = "百+个", .checks = Arr::chkWei, .enable = 2, .tolerance = 3,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 1, .value = positionSumOrDifference<1>,
      .screenRow = 1},
-    {.group = Group::Wei, .caption = "十+个", .checks = Arr::chkWei, .enable = 4, .tolerance = 5,
+    {.caption = "十+个", .checks = Arr::chkWei, .enable = 4, .tolerance = 5,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 2, .value = positionSumOrDifference<2>,
      .screenRow = 2},
-    {.group = Group::Wei, .caption = "百-十", .checks = Arr::chkWei, .enable = 6, .tolerance = 7,
+    {.caption = "百-十", .checks = Arr::chkWei, .enable = 6, .tolerance = 7,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 3, .value = positionSumOrDifference<3>,
      .screenRow = 3},
-    {.group = Group::Wei, .caption = "百-个", .checks = Arr::chkWei, .enable = 8, .tolerance = 9,
+    {.caption = "百-个", .checks = Arr::chkWei, .enable = 8, .tolerance = 9,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 4, .value = positionSumOrDifference<4>,
      .screenRow = 4},
-    {.group = Group::Wei, .caption = "十-个", .checks = Arr::chkWei, .enable = 10, .tolerance = 11,
+    {.caption = "十-个", .checks = Arr::chkWei, .enable = 10, .tolerance = 11,
      .kind = Kind::ValueList, .values = Arr::txtWei, .valueIndex = 5, .value = positionSumOrDifference<5>,
      .screenRow = 5},
 };
 
 const ConditionSpec kWj[] = {
-    {.group = Group::Wj, .caption = "位积和", .checks = Arr::chkWj, .enable = 0, .tolerance = 1,
+    {.caption = "位积和", .checks = Arr::chkWj, .enable = 0, .tolerance = 1,
      .kind = Kind::ValueList, .values = Arr::txtWj, .valueIndex = 0, .value = productSum, .screenRow = 0},
-    {.group = Group::Wj, .caption = "反位积和", .checks = Arr::chkWj, .enable = 2, .tolerance = 3,
+    {.caption = "反位积和", .checks = Arr::chkWj, .enable = 2, .tolerance = 3,
      .kind = Kind::ValueList, .values = Arr::txtWj, .valueIndex = 1, .value = reverseProductSum, .screenRow = 1},
 };
 
 const ConditionSpec kZf[] = {
-    {.group = Group::Zf, .caption = "百位振幅", .checks = Arr::chkZf, .enable = 0, .tolerance = 1,
-     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 0, .value = amplitude<0>, .screenRow = 0},
-    {.group = Group::Zf, .caption = "十位振幅", .checks = Arr::chkZf, .enable = 2, .tolerance = 3,
-     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 1, .value = amplitude<1>, .screenRow = 1},
-    {.group = Group::Zf, .caption = "个位振幅", .checks = Arr::chkZf, .enable = 4, .tolerance = 5,
-     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 2, .value = amplitude<2>, .screenRow = 2},
-    {.group = Group::Zf, .caption = "最小振幅", .checks = Arr::chkZf, .enable = 6, .tolerance = 7,
-     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 3, .value = smallestAmplitude, .screenRow = 3},
+    {.caption = "百位振幅", .checks = Arr::chkZf, .enable = 0, .tolerance = 1,
+     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 0, .value = amplitude<0>, .screenRow = 0,
+     .needsLatestDraw = true},
+    {.caption = "十位振幅", .checks = Arr::chkZf, .enable = 2, .tolerance = 3,
+     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 1, .value = amplitude<1>, .screenRow = 1,
+     .needsLatestDraw = true},
+    {.caption = "个位振幅", .checks = Arr::chkZf, .enable = 4, .tolerance = 5,
+     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 2, .value = amplitude<2>, .screenRow = 2,
+     .needsLatestDraw = true},
+    {.caption = "最小振幅", .checks = Arr::chkZf, .enable = 6, .tolerance = 7,
+     .kind = Kind::ValueList, .values = Arr::txtZf, .valueIndex = 3, .value = smallestAmplitude, .screenRow = 3,
+     .needsLatestDraw = true},
 };
 // clang-format on
 

@@ -2,6 +2,9 @@
 
 #include "filter/core/condition_rows.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace filter {
@@ -9,78 +12,77 @@ namespace filter {
 namespace {
 using P = Place;
 
-constexpr GroupSpec kGroups[kGroupCount] = {
-    {Group::Yl, "遗漏", "Frame21", 1, P::UpperLeft},
-    {Group::Odd, "奇偶", "Frame3", 0, P::UpperRight},
-    {Group::DX, "大小", "Frame4", 0, P::LowerLeft},
-    {Group::He, "和值与合值", "Frame18", 0, P::UpperLeft},
-    {Group::QTH, "特码和", "Frame22", 1, P::UpperRight},
-    {Group::Road012, "012路", "Frame5", 2, P::LowerRight},
-    {Group::DZ, "大中小", "Frame13", 1, P::LowerRight},
-    {Group::ZH, "质合", "Frame20", 0, P::LowerRight},
-    {Group::YH, "余数和", "Frame6", 3, P::LowerRight},
-    {Group::Hot, "热温冷", "Frame7", 2, P::UpperLeft},
-    {Group::Lin, "邻孤传", "Frame9", 2, P::LowerLeft},
-    {Group::Fu, "复隔中", "Frame10", 2, P::UpperRight},
-    {Group::Dan, "胆码", "Frame17", 1, P::LowerLeft},
-    {Group::Wei, "位和与位差", "Frame11", 3, P::UpperLeft},
-    {Group::Wj, "位积和与反位积和", "Frame24", 4, P::LowerRight},
-    {Group::Zf, "振幅", "Frame23", 4, P::UpperRight},
-    {Group::ZX, "杂项", "Frame14", 4, P::LeftFull},
-    {Group::LS, "历史开奖", "Frame16", 3, P::LowerLeft},
-    {Group::BJ, "大小比较", "Frame19", 3, P::UpperRight},
-    {Group::JJ, "交集", "Frame26", 5, P::UpperRight},
-    {Group::Define, "自定义公式", "Frame12", 5, P::LeftFull},
+// The groups in their test order, which is not the order of the pages.
+// Caption, frame, page, place, rows, arrays.
+// clang-format off
+constexpr GroupSpec kGroups[] = {
+    {"遗漏", "Frame21", 1, P::UpperLeft, rows::Yl, {Arr::chkYl, Arr::txtYl}},
+    {"奇偶", "Frame3", 0, P::UpperRight, rows::Odd, {Arr::chkOdd, Arr::OpOdd}},
+    {"大小", "Frame4", 0, P::LowerLeft, rows::DX, {Arr::chkDX, Arr::OpDX}},
+    {"和值与合值", "Frame18", 0, P::UpperLeft, rows::He, {Arr::chkHe, Arr::txtHe}},
+    {"特码和", "Frame22", 1, P::UpperRight, rows::QTH, {Arr::chkQTH, Arr::txtQTH}},
+    {"012路", "Frame5", 2, P::LowerRight, rows::Road012, {Arr::chk012, Arr::txt012}},
+    {"大中小", "Frame13", 1, P::LowerRight, rows::DZ, {Arr::chkDZ, Arr::OpDZ, Arr::txtDZ}},
+    // The prime set txtZDefine is the value box of 单选质合.
+    {"质合", "Frame20", 0, P::LowerRight, rows::ZH, {Arr::chkZH, Arr::OpZH, Arr::txtZDefine}},
+    {"余数和", "Frame6", 3, P::LowerRight, rows::YH, {Arr::chkYH, Arr::txtYH}},
+    {"热温冷", "Frame7", 2, P::UpperLeft, rows::Hot, {Arr::chkHot, Arr::txtHot}},
+    {"邻孤传", "Frame9", 2, P::LowerLeft, rows::Lin, {Arr::chkLin, Arr::txtLin}},
+    {"复隔中", "Frame10", 2, P::UpperRight, rows::Fu, {Arr::chkFu, Arr::txtFu}},
+    // The digit rows 4 to 8 lie in 胆码数字 (kDanDigits).
+    {"胆码", "Frame17", 1, P::LowerLeft, rows::Dan, {Arr::chkDan, Arr::txtDan}},
+    {"位和与位差", "Frame11", 3, P::UpperLeft, rows::Wei, {Arr::chkWei, Arr::txtWei}},
+    {"位积和与反位积和", "Frame24", 4, P::LowerRight, rows::Wj, {Arr::chkWj, Arr::txtWj}},
+    {"振幅", "Frame23", 4, P::UpperRight, rows::Zf, {Arr::chkZf, Arr::txtZf}},
+    {"杂项", "Frame14", 4, P::LeftFull, rows::ZX, {Arr::chkZX, Arr::txtZX}},
+    // The occurrence bounds and the two options stand below the row.
+    {"历史开奖", "Frame16", 3, P::LowerLeft, rows::LS,
+     {Arr::chkLS, Arr::opLS, Arr::cboLS, Arr::cboLSMin, Arr::cboLSMax}},
+    {"大小比较", "Frame19", 3, P::UpperRight, rows::BJ, {Arr::chkBJ, Arr::cboBJ}},
+    {"交集", "Frame26", 5, P::UpperRight, rows::JJ, {Arr::chkJJ, Arr::txtJJ}},
+    {"自定义公式", "Frame12", 5, P::LeftFull, rows::Define, {Arr::chkDefine, Arr::chkDefineCu, Arr::txtFml}},
 };
+// clang-format on
 
-constexpr FrameSpec kFrames[] = {
-    {"Frame18", "和值与合值", 0, P::UpperLeft},  {"Frame3", "奇偶", 0, P::UpperRight},
-    {"Frame4", "大小", 0, P::LowerLeft},         {"Frame20", "质合", 0, P::LowerRight},
-    {"Frame21", "遗漏", 1, P::UpperLeft},        {"Frame22", "特码和", 1, P::UpperRight},
-    {"Frame17", "胆码", 1, P::LowerLeft},        {"Frame25", "胆码数字", 1, P::LowerLeft},
-    {"Frame13", "大中小", 1, P::LowerRight},     {"Frame7", "热温冷", 2, P::UpperLeft},
-    {"Frame10", "复隔中", 2, P::UpperRight},     {"Frame9", "邻孤传", 2, P::LowerLeft},
-    {"Frame5", "012路", 2, P::LowerRight},       {"Frame11", "位和与位差", 3, P::UpperLeft},
-    {"Frame19", "大小比较", 3, P::UpperRight},   {"Frame16", "历史开奖", 3, P::LowerLeft},
-    {"Frame6", "余数和", 3, P::LowerRight},      {"Frame14", "杂项", 4, P::LeftFull},
-    {"Frame23", "振幅", 4, P::UpperRight},       {"Frame24", "位积和与反位积和", 4, P::LowerRight},
-    {"Frame12", "自定义公式", 5, P::LeftFull},   {"Frame26", "交集", 5, P::UpperRight},
-};
-
-std::span<const ConditionSpec> rowsOf(Group g)
+// 胆码数字: a frame over 胆码, shown and hidden by the switch in 胆码, that
+// holds 胆码's digit rows 4 to 8 (chkDan from 34, txtDan from 6).
+constexpr struct
 {
-    switch (g) {
-    case Group::Yl: return rows::Yl();
-    case Group::Odd: return rows::Odd();
-    case Group::DX: return rows::DX();
-    case Group::He: return rows::He();
-    case Group::QTH: return rows::QTH();
-    case Group::Road012: return rows::Road012();
-    case Group::DZ: return rows::DZ();
-    case Group::ZH: return rows::ZH();
-    case Group::YH: return rows::YH();
-    case Group::Hot: return rows::Hot();
-    case Group::Lin: return rows::Lin();
-    case Group::Fu: return rows::Fu();
-    case Group::Dan: return rows::Dan();
-    case Group::Wei: return rows::Wei();
-    case Group::Wj: return rows::Wj();
-    case Group::Zf: return rows::Zf();
-    case Group::ZX: return rows::ZX();
-    case Group::LS: return rows::LS();
-    case Group::BJ: return rows::BJ();
-    case Group::JJ: return rows::JJ();
-    case Group::Define: return rows::Define();
+    const char* frame;
+    const char* caption;
+    const char* over;
+    Arr checks;
+    int checksFrom;
+    Arr values;
+    int valuesFrom;
+} kDanDigits = {"Frame25", "胆码数字", "Frame17", Arr::chkDan, 34, Arr::txtDan, 6};
+
+// The total tolerance "总容错" and its limits: a row below the frames of page
+// one, in no frame.
+constexpr Arr kTotalTolerance[] = {Arr::chkError, Arr::txtMinError, Arr::txtMaxError};
+
+constexpr bool everyArrayHasOneHome()
+{
+    for (int a = 0; a < kArrayCount; ++a) {
+        int homes = 0;
+        for (Arr t : kTotalTolerance)
+            homes += int(t) == a;
+        for (const GroupSpec& g : kGroups)
+            for (Arr x : g.arrays)
+                homes += int(x) == a;
+        if (homes != 1)
+            return false;
     }
-    return {};
+    return true;
 }
+static_assert(everyArrayHasOneHome(), "each control array lies in one group's frame or in the total-tolerance row");
 
 const std::vector<ConditionSpec>& table()
 {
     static const std::vector<ConditionSpec> all = [] {
         std::vector<ConditionSpec> v;
         for (const GroupSpec& g : kGroups)
-            for (const ConditionSpec& c : rowsOf(g.group))
+            for (const ConditionSpec& c : g.rows())
                 v.push_back(c);
         return v;
     }();
@@ -88,29 +90,63 @@ const std::vector<ConditionSpec>& table()
 }
 } // namespace
 
-std::span<const GroupSpec> groupSpecs()
+GridCell gridCell(Place p)
+{
+    switch (p) {
+    case Place::UpperLeft:
+        return {0, 0, 1};
+    case Place::UpperRight:
+        return {0, 1, 1};
+    case Place::LowerLeft:
+        return {1, 0, 1};
+    case Place::LowerRight:
+        return {1, 1, 1};
+    case Place::LeftFull:
+        return {0, 0, 2};
+    }
+    return {0, 0, 1};
+}
+
+std::span<const GroupSpec> groups()
 {
     return kGroups;
 }
 
-const GroupSpec& groupSpec(Group g)
+std::vector<FrameSpec> pageFrames(int page)
 {
-    return kGroups[int(g) - 1];
+    std::vector<FrameSpec> frames;
+    for (const GroupSpec& g : kGroups)
+        if (g.page == page)
+            frames.push_back({g.frame, g.caption, g.place});
+    std::stable_sort(frames.begin(), frames.end(), [](const FrameSpec& a, const FrameSpec& b) {
+        const GridCell x = gridCell(a.place);
+        const GridCell y = gridCell(b.place);
+        return std::pair(x.row, x.col) < std::pair(y.row, y.col);
+    });
+    for (auto it = frames.begin(); it != frames.end(); ++it) {
+        if (std::strcmp(it->frame, kDanDigits.over) == 0) {
+            frames.insert(it + 1, {kDanDigits.frame, kDanDigits.caption, it->place, kDanDigits.over});
+            break;
+        }
+    }
+    return frames;
 }
 
-std::span<const FrameSpec> frameSpecs()
+const char* homeFrame(Arr a, int index)
 {
-    return kFrames;
+    if ((a == kDanDigits.checks && index >= kDanDigits.checksFrom) ||
+        (a == kDanDigits.values && index >= kDanDigits.valuesFrom))
+        return kDanDigits.frame;
+    for (const GroupSpec& g : kGroups)
+        for (Arr x : g.arrays)
+            if (x == a)
+                return g.frame;
+    return nullptr;
 }
 
 std::span<const ConditionSpec> conditionTable()
 {
     return table();
-}
-
-std::span<const ConditionSpec> groupRows(Group g)
-{
-    return rowsOf(g);
 }
 
 std::vector<int> keyOccurrences(QStringView text, int n)

@@ -4,27 +4,38 @@
 // table drives the per-bet test, builds the widgets of the filter pages and
 // places them in their frames.
 //
-// Adding a condition (a row) and its test:
+// Adding a condition (a row) to a group and its test:
 //  1. The group's rows live in a condition_rows_<groups>.cpp file, defining
-//     the function `rows<Group>()` declared in condition_rows.h. Rows are
+//     the function `rows::<Group>()` declared in condition_rows.h. Rows are
 //     listed in the group's test order; see condition_rows_basic.cpp for
 //     three complete groups.
 //  2. Fill a ConditionSpec: the check-box array and the enable and tolerance
 //     indexes, the caption, the Kind of its value control with that control's
-//     array and indexes, the box captions, and the place on screen
-//     (screenRow within the frame; `frame` only when the row lies in another
-//     frame than its group's, as the 胆码数字 rows do).
+//     array and indexes, the box captions, and its line within the frame
+//     (screenRow). Its arrays are its group's (kGroups in condition_table.cpp);
+//     the row lies in the frame that holds its enable box.
 //  3. Give it its test: for the generic kinds a `value` function (the bet's
 //     value for ValueList / CountBoxes / SetCount) or a `classOf` function
 //     (the class of one digit for PatternBoxes / Options / CountCode /
 //     ClassPattern); for Kind::Custom a `prepare` hook that reads the state
 //     into the Compiled condition (and may set its `test`). A test returns
 //     Outcome::Error where the system's test ended in an error (the bet fails
-//     whatever the tolerance).
+//     whatever the tolerance). A row whose test reads the latest draw sets
+//     `needsLatestDraw`; one with bound boxes that must be numbers sets
+//     `bounds`: the run refuses to start on them (run_checks.cpp).
 //  4. Add the condition to bench/filter_bench.cpp and test it in
 //     tests/unit/filter_conditions_test.cpp style (a table of bets).
-// Every control array (its size, template key, clearing) is already in
-// control_arrays.h; rows only point into it.
+//
+// Adding a group: its control arrays in control_arrays.h (Arr) and
+// control_arrays.cpp (kArrays: name, template key, size, clearing); its rows
+// as above, in a `rows::<Group>()` declared in condition_rows.h; one line in
+// kGroups (condition_table.cpp) at its place in the test order: caption,
+// frame, page, place on the page, rows, arrays. The frames of each page, the
+// frame of every control and the test order follow from kGroups. A locked
+// pattern box with a "…" button also needs its entry in kPatternBoxes
+// (filter/gui/filter_pages.cpp). tests/gui/filter_frames_test.cpp and the
+// group order in tests/unit/filter_engine_test.cpp write out what the user
+// sees independently, so they get the new group by hand.
 
 #include "filter/core/control_arrays.h"
 #include "filter/core/value_list.h"
@@ -34,6 +45,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,57 +58,54 @@ struct FilterStatistics;
 
 namespace filter {
 
-// The 21 groups, numbered in their test order.
-enum class Group : int {
-    Yl = 1,   // "遗漏"
-    Odd,      // "奇偶"
-    DX,       // "大小"
-    He,       // "和值与合值"
-    QTH,      // "特码和"
-    Road012,  // "012路"
-    DZ,       // "大中小"
-    ZH,       // "质合"
-    YH,       // "余数和"
-    Hot,      // "热温冷"
-    Lin,      // "邻孤传"
-    Fu,       // "复隔中"
-    Dan,      // "胆码"
-    Wei,      // "位和与位差"
-    Wj,       // "位积和与反位积和"
-    Zf,       // "振幅"
-    ZX,       // "杂项"
-    LS,       // "历史开奖"
-    BJ,       // "大小比较"
-    JJ,       // "交集"
-    Define,   // "自定义公式"
-};
-inline constexpr int kGroupCount = 21;
+struct ConditionSpec;
 
-// Where a frame stands on its page.
+// Where a frame stands on its page: two columns of an upper and a lower frame,
+// or one frame down the whole left column.
 enum class Place { UpperLeft, UpperRight, LowerLeft, LowerRight, LeftFull };
 
+// The cell of a page's grid that a place covers.
+struct GridCell
+{
+    int row;
+    int col;
+    int rowSpan;
+};
+GridCell gridCell(Place p);
+
+// A condition group: its frame on the filter pages, its rows and the control
+// arrays whose controls lie in its frame.
 struct GroupSpec
 {
-    Group group;
     const char* caption; // the frame's caption
     const char* frame;   // the frame's object name
     int page;            // 0 .. 5
     Place place;
+    std::span<const ConditionSpec> (*rows)(); // in the group's test order
+    std::initializer_list<Arr> arrays;
 };
 
-// Frames of the pages that belong to no group of their own (胆码数字 extends 胆码).
+// The groups in their test order.
+std::span<const GroupSpec> groups();
+
+// A frame of the filter pages.
 struct FrameSpec
 {
     const char* frame;
     const char* caption;
-    int page;
     Place place;
+    // A frame laid over another (胆码数字 over 胆码): the frame it covers. The
+    // pages place it themselves; it is no cell of the page's grid.
+    const char* over = nullptr;
 };
 
-std::span<const GroupSpec> groupSpecs(); // in test order
-const GroupSpec& groupSpec(Group g);
-// Every frame of the six pages, Frame25 included.
-std::span<const FrameSpec> frameSpecs();
+// The frames of a page in reading order (the upper row left to right, then
+// the lower row), a frame laid over another right after it.
+std::vector<FrameSpec> pageFrames(int page);
+
+// The object name of the frame that holds element `index` of array `a`;
+// nullptr for the total-tolerance row, which lies below the frames of page one.
+const char* homeFrame(Arr a, int index);
 
 // The digits of one bet: d in position order (百 first), s the sorted copy;
 // n positions are used, element n is the spare 0.
@@ -134,7 +143,6 @@ using PrepareFn = bool (*)(Compiled& c, const FilterState& s, const filterstats:
 
 struct ConditionSpec
 {
-    Group group;
     const char* caption; // the enable box's caption
     Arr checks;          // the check-box array of the group
     int enable;          // enable box index in `checks`
@@ -153,10 +161,12 @@ struct ConditionSpec
     TestFn test = nullptr;       // Custom
     bool noneHolds = true;       // Options: no button selected lets the bet pass
     int screenRow = 0;           // row within the frame, from the top
-    const char* frame = nullptr; // another frame than the group's
     Arr toleranceChecks = Arr::Count; // the tolerance box's array when it is not `checks` (公式: chkDefineCu)
     const char* valueCaptions = "";   // rows with boxes: labels before and after the value control, "|" between
     bool boxesRightToLeft = false;    // the boxes stand in falling index order on screen
+    bool needsLatestDraw = false;     // the value reads the latest draw: no run without one
+    // The low and high bound boxes, which must read as numbers when the row is on.
+    std::array<Arr, 2> bounds{Arr::Count, Arr::Count};
 
     Arr toleranceArray() const { return toleranceChecks == Arr::Count ? checks : toleranceChecks; }
 };
@@ -186,8 +196,6 @@ struct Compiled
 
 // Every row of the system, group by group in test order.
 std::span<const ConditionSpec> conditionTable();
-// The rows of one group.
-std::span<const ConditionSpec> groupRows(Group g);
 
 // Occurrences in `text`, left to right without overlap, of every key of n
 // ASCII digits, indexed by keyIndex: a text searched for every bet is read

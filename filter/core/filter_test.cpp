@@ -228,6 +228,10 @@ Tolerance readTolerance(const FilterState& s)
     return t;
 }
 
+namespace {
+
+// Reads one row's condition from the state; nullopt when it takes no part
+// (enable box unticked, or its value control empty).
 std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& state,
                                 const filterstats::FilterStatistics& stats, int noNum, bool toleranceOn)
 {
@@ -296,6 +300,8 @@ std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& st
             c.digitClass[std::size_t(d)] = std::uint8_t(std::clamp(spec.classOf(d, c), 0, 2));
     return c;
 }
+
+} // namespace
 
 FilterProgram::FilterProgram(const FilterState& state, const filterstats::FilterStatistics& stats, int noNum)
     : m_stats(std::make_unique<filterstats::FilterStatistics>(stats)), m_tolerance(readTolerance(state)),

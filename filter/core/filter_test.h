@@ -64,11 +64,6 @@ private:
     int m_noNum;
 };
 
-// Reads one row's condition from the state; nullopt when it takes no part
-// (enable box unticked, or its value control empty). Exposed for tests.
-std::optional<Compiled> compile(const ConditionSpec& spec, const FilterState& state,
-                                const filterstats::FilterStatistics& stats, int noNum, bool toleranceOn);
-
 // What a value function returns when the system's test ends in an error.
 inline constexpr std::int64_t kValueError = std::numeric_limits<std::int64_t>::min();
 

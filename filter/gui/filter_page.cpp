@@ -25,31 +25,21 @@ FilterPage::FilterPage(int index, QWidget* parent) : QWidget(parent), m_index(in
     m_grid->setColumnStretch(1, 1);
     m_grid->setRowStretch(0, 1);
     m_grid->setRowStretch(1, 1);
-    for (const filter::FrameSpec& f : filter::frameSpecs()) {
-        if (f.page != index)
-            continue;
+    for (const filter::FrameSpec& f : filter::pageFrames(index)) {
         auto* box = new QGroupBox(QString::fromUtf8(f.caption), this);
         box->setObjectName(QString::fromLatin1(f.frame));
         auto* lines = new QVBoxLayout(box);
         lines->setObjectName(QString::fromLatin1(f.frame) + QStringLiteral("_lines"));
         lines->setSpacing(2);
-        // 胆码数字 lies over 胆码 and is placed by the pages, not by the grid.
-        if (QString::fromLatin1(f.frame) == QStringLiteral("Frame25"))
+        // A frame laid over another is placed by the pages, not by the grid.
+        if (f.over)
             continue;
-        using P = filter::Place;
-        const int row = (f.place == P::LowerLeft || f.place == P::LowerRight) ? 1 : 0;
-        const int col = (f.place == P::UpperRight || f.place == P::LowerRight) ? 1 : 0;
-        m_grid->addWidget(box, row, col, f.place == P::LeftFull ? 2 : 1, 1);
+        const filter::GridCell cell = filter::gridCell(f.place);
+        m_grid->addWidget(box, cell.row, cell.col, cell.rowSpan, 1);
     }
 }
 
 QGroupBox* FilterPage::frame(const QString& name) const
 {
     return findChild<QGroupBox*>(name, Qt::FindDirectChildrenOnly);
-}
-
-QVBoxLayout* FilterPage::frameLines(const QString& name) const
-{
-    QGroupBox* box = frame(name);
-    return box ? qobject_cast<QVBoxLayout*>(box->layout()) : nullptr;
 }

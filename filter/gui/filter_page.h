@@ -7,7 +7,6 @@
 
 class QGridLayout;
 class QGroupBox;
-class QVBoxLayout;
 
 class FilterPage : public QWidget
 {
@@ -19,8 +18,6 @@ public:
     int index() const { return m_index; }
     // The frame with that object name on this page, or nullptr.
     QGroupBox* frame(const QString& name) const;
-    // The lines of a frame, top to bottom.
-    QVBoxLayout* frameLines(const QString& name) const;
     // The page's own layout: frames in columns 0 and 1, rows 0 and 1; row 2
     // is free below them (the total-tolerance row of the first page).
     QGridLayout* pageGrid() const { return m_grid; }

@@ -37,37 +37,6 @@ namespace {
 
 const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
 
-// The frame each array lies in; "" for the total-tolerance row of page one.
-struct Home
-{
-    Arr a;
-    const char* frame;
-};
-constexpr Home kHomes[] = {
-    {Arr::chkError, ""},        {Arr::txtMinError, ""},     {Arr::txtMaxError, ""},    {Arr::chkOdd, "Frame3"},
-    {Arr::OpOdd, "Frame3"},     {Arr::chkDX, "Frame4"},     {Arr::OpDX, "Frame4"},     {Arr::chkHe, "Frame18"},
-    {Arr::txtHe, "Frame18"},    {Arr::chkQTH, "Frame22"},   {Arr::txtQTH, "Frame22"},  {Arr::chkYl, "Frame21"},
-    {Arr::txtYl, "Frame21"},    {Arr::chk012, "Frame5"},    {Arr::txt012, "Frame5"},   {Arr::chkDZ, "Frame13"},
-    {Arr::OpDZ, "Frame13"},     {Arr::txtDZ, "Frame13"},    {Arr::chkHot, "Frame7"},   {Arr::txtHot, "Frame7"},
-    {Arr::chkLin, "Frame9"},    {Arr::txtLin, "Frame9"},    {Arr::chkFu, "Frame10"},   {Arr::txtFu, "Frame10"},
-    {Arr::chkYH, "Frame6"},     {Arr::txtYH, "Frame6"},     {Arr::chkZH, "Frame20"},   {Arr::OpZH, "Frame20"},
-    {Arr::chkDan, "Frame17"},   {Arr::txtDan, "Frame17"},   {Arr::chkWei, "Frame11"},  {Arr::txtWei, "Frame11"},
-    {Arr::chkWj, "Frame24"},    {Arr::txtWj, "Frame24"},    {Arr::chkJJ, "Frame26"},   {Arr::txtJJ, "Frame26"},
-    {Arr::chkZf, "Frame23"},    {Arr::txtZf, "Frame23"},    {Arr::chkZX, "Frame14"},   {Arr::txtZX, "Frame14"},
-    {Arr::chkBJ, "Frame19"},    {Arr::cboBJ, "Frame19"},    {Arr::chkLS, "Frame16"},   {Arr::opLS, "Frame16"},
-    {Arr::cboLS, "Frame16"},    {Arr::chkDefine, "Frame12"}, {Arr::chkDefineCu, "Frame12"}, {Arr::txtFml, "Frame12"},
-    {Arr::txtZDefine, "Frame20"}, {Arr::cboLSMin, "Frame16"}, {Arr::cboLSMax, "Frame16"},
-};
-static_assert(std::size(kHomes) == std::size_t(filter::kArrayCount));
-
-QString homeFrame(Arr a, int index)
-{
-    // The digit rows 4 to 8 of 胆码 lie in 胆码数字.
-    if ((a == Arr::chkDan && index >= 34) || (a == Arr::txtDan && index >= 6))
-        return QStringLiteral("Frame25");
-    return QString::fromLatin1(kHomes[std::size_t(a)].frame);
-}
-
 // The boxes that cmdSel(0..9) fill, in button order.
 constexpr std::pair<Arr, int> kPatternBoxes[10] = {{Arr::txtDZ, 0},  {Arr::txtDZ, 1},  {Arr::txtHot, 3}, {Arr::txtHot, 4},
                                                    {Arr::txtLin, 3}, {Arr::txtLin, 4}, {Arr::txtFu, 3},  {Arr::txtFu, 4},
@@ -132,8 +101,13 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
         m_pages[std::size_t(i)]->setAutoFillBackground(false);
         addTab(scroll, FilterPage::caption(i));
     }
-    m_frame17 = m_pages[1]->frame(QStringLiteral("Frame17"));
-    m_frame25 = m_pages[1]->frame(QStringLiteral("Frame25"));
+    // 胆码数字 lies over 胆码; the switch in 胆码 shows it.
+    for (FilterPage* p : m_pages)
+        for (const filter::FrameSpec& f : filter::pageFrames(p->index()))
+            if (f.over) {
+                m_frame25 = p->frame(QString::fromLatin1(f.frame));
+                m_frame17 = p->frame(QString::fromLatin1(f.over));
+            }
     m_frame25->hide();
     // It covers the upper rows of 胆码: they must not show through.
     m_frame25->setAutoFillBackground(true);
@@ -158,9 +132,9 @@ void FilterPages::buildControls()
             m_groups[std::size_t(s.id)]->setObjectName(QString::fromLatin1(s.name) + QStringLiteral("_group"));
         }
         for (int i = 0; i < s.size; ++i) {
-            const QString home = homeFrame(s.id, i);
-            QWidget* parent = home.isEmpty() ? static_cast<QWidget*>(m_pages[0])
-                                             : static_cast<QWidget*>(findChild<QGroupBox*>(home));
+            const char* home = filter::homeFrame(s.id, i);
+            QWidget* parent = home ? static_cast<QWidget*>(findChild<QGroupBox*>(QString::fromLatin1(home)))
+                                   : static_cast<QWidget*>(m_pages[0]);
             QWidget* w = nullptr;
             switch (s.kind) {
             case ControlKind::Check:
@@ -229,9 +203,8 @@ void FilterPages::placeRows()
                      [](const ConditionSpec* a, const ConditionSpec* b) { return a->screenRow < b->screenRow; });
     std::map<QGroupBox*, std::vector<QCheckBox*>> enables;
     for (const ConditionSpec* c : rows) {
-        const QString frameName = c->frame ? QString::fromLatin1(c->frame)
-                                           : QString::fromLatin1(filter::groupSpec(c->group).frame);
-        auto* frame = findChild<QGroupBox*>(frameName);
+        // A row lies in the frame of its enable box.
+        auto* frame = findChild<QGroupBox*>(QString::fromLatin1(filter::homeFrame(c->checks, c->enable)));
         auto* lines = frame ? qobject_cast<QVBoxLayout*>(frame->layout()) : nullptr;
         if (!lines)
             continue;
@@ -330,7 +303,7 @@ void FilterPages::placeExtras()
 
     // The occurrence bounds and the two options of 历史开奖.
     {
-        auto* f = findChild<QGroupBox*>(QStringLiteral("Frame16"));
+        auto* f = findChild<QGroupBox*>(QString::fromLatin1(filter::homeFrame(Arr::cboLSMin, 0)));
         auto* lines = qobject_cast<QVBoxLayout*>(f->layout());
         combo(Arr::cboLS)->setMinimumContentsLength(4);
         installDigitKeyFilter(combo(Arr::cboLS));
@@ -386,11 +359,6 @@ QLineEdit* FilterPages::edit(Arr a, int index) const
 QComboBox* FilterPages::combo(Arr a, int index) const
 {
     return qobject_cast<QComboBox*>(control(a, index));
-}
-
-QButtonGroup* FilterPages::optionGroup(Arr a) const
-{
-    return m_groups[std::size_t(a)];
 }
 
 QLineEdit* FilterPages::patternBox(int k) const

@@ -35,7 +35,6 @@ public:
     QRadioButton* option(filter::Arr a, int index) const;
     QLineEdit* edit(filter::Arr a, int index = 0) const;
     QComboBox* combo(filter::Arr a, int index = 0) const;
-    QButtonGroup* optionGroup(filter::Arr a) const;
 
     // The "…" buttons of the pattern boxes (cmdSel 0..9) and of the intersection lists (cmdOpen 0..1).
     XpCmdButton* cmdSel(int k) const { return m_cmdSel[std::size_t(k)]; }

@@ -89,8 +89,8 @@ void distributionRow(RowStep& s)
 
 void registerClassAnalyses(AnalysisRegistry& reg)
 {
-    reg.add(4, rowBuilder({bigSmallHeader, bigSmallRow, nullptr, true}));
-    reg.add(5, rowBuilder({bigMiddleSmallHeader, bigMiddleSmallRow, nullptr, true}));
+    reg.add(4, rowBuilder({.header = bigSmallHeader, .row = bigSmallRow, .sameForSameNumber = true}));
+    reg.add(5, rowBuilder({.header = bigMiddleSmallHeader, .row = bigMiddleSmallRow, .sameForSameNumber = true}));
     reg.add(6, rowBuilder({acHeader, acRow, nullptr}));
     reg.add(7, rowBuilder({distributionHeader, distributionRow, nullptr}));
 }

@@ -133,9 +133,9 @@ std::optional<int> boxCountHeader(HeaderStep& h)
 
 void registerPrimeGapCountAnalyses(AnalysisRegistry& reg)
 {
-    reg.add(13, rowBuilder({primeHeader, primeRow, nullptr, true}));
-    reg.add(14, rowBuilder({remainderHeader, remainderRow, nullptr, true}));
-    reg.add(15, rowBuilder({gapHeader, gapRow, nullptr, true}));
+    reg.add(13, rowBuilder({.header = primeHeader, .row = primeRow, .sameForSameNumber = true}));
+    reg.add(14, rowBuilder({.header = remainderHeader, .row = remainderRow, .sameForSameNumber = true}));
+    reg.add(15, rowBuilder({.header = gapHeader, .row = gapRow, .sameForSameNumber = true}));
     reg.add(16, [](const AnalysisInput& in) { return countMatrix(in, straightCountHeader, true); });
     reg.add(17, [](const AnalysisInput& in) { return countMatrix(in, boxCountHeader, false); });
 }

@@ -10,13 +10,17 @@
 //     engine (ShowAnalysis) does the range frame, the reset, the issue and
 //     number columns and the progress yields. Trend blocks: writeCountCells,
 //     then writeHitCell (analysis_table.h); occurrence counts in `post` with
-//     CountColumnValues. A row that follows from the drawn digits alone sets
-//     `sameForSameNumber`: each number's row is then built once.
+//     CountColumnValues. A row that follows from the drawn digits alone (it
+//     reads no row above it, no count of earlier draws) sets
+//     `.sameForSameNumber = true`: each number's row is then built once.
 //     Sheets with their own layout: write an AnalysisBuilder directly.
 //  2. Declare one registration function for your family in
 //     analysis_registry.h, e.g. `void registerDigitClassAnalyses(AnalysisRegistry&)`,
-//     that calls `reg.add(4, rowBuilder(bigSmall))` (or `reg.add(20, ShowHotColdList)`).
+//     that calls `reg.add(4, rowBuilder({.header = bigSmallHeader, .row = bigSmallRow,
+//     .sameForSameNumber = true}))` (or `reg.add(20, ShowHotColdList)`).
 //  3. Call it from registerAnalysisTypes() in analysis_registry.cpp (one line).
+//  4. The registry test in analysis_engine_test.cpp builds every type on the
+//     national history with and without the copies; a wrong promise fails it.
 // See analysis_sums.cpp (types 0-3) for per-draw types.
 
 #include "app/core/progress.h"
@@ -51,6 +55,9 @@ struct AnalysisInput
     std::function<std::optional<Draw>(int issue)> drawByIssue;
     // Yielded once per draw; nullptr for none.
     Progress* progress = nullptr;
+    // Cleared: every row is built, also for types that set sameForSameNumber,
+    // so a run can be compared with the copies that promise allows.
+    bool copySameNumberRows = true;
 };
 
 struct AnalysisResult

@@ -71,8 +71,8 @@ void amplitudeRow(RowStep& s)
 
 void registerPositionAnalyses(AnalysisRegistry& reg)
 {
-    reg.add(27, rowBuilder({sumDiffHeader, sumDiffRow, nullptr, true}));
-    reg.add(28, rowBuilder({productHeader, productRow, nullptr, true}));
+    reg.add(27, rowBuilder({.header = sumDiffHeader, .row = sumDiffRow, .sameForSameNumber = true}));
+    reg.add(28, rowBuilder({.header = productHeader, .row = productRow, .sameForSameNumber = true}));
     reg.add(29, rowBuilder({amplitudeHeader, amplitudeRow, nullptr}));
 }
 

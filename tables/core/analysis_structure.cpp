@@ -118,9 +118,9 @@ void registerStructureAnalyses(AnalysisRegistry& reg)
 {
     reg.add(8, rowBuilder({boxDistributionHeader, boxDistributionRow, nullptr}));
     reg.add(9, rowBuilder({spanHeader, spanRow, nullptr}));
-    reg.add(10, rowBuilder({consecutiveHeader, consecutiveRow, nullptr, true}));
-    reg.add(11, rowBuilder({sameHeader, sameRow, nullptr, true}));
-    reg.add(12, rowBuilder({intervalHeader, intervalRow, nullptr, true}));
+    reg.add(10, rowBuilder({.header = consecutiveHeader, .row = consecutiveRow, .sameForSameNumber = true}));
+    reg.add(11, rowBuilder({.header = sameHeader, .row = sameRow, .sameForSameNumber = true}));
+    reg.add(12, rowBuilder({.header = intervalHeader, .row = intervalRow, .sameForSameNumber = true}));
 }
 
 } // namespace ana

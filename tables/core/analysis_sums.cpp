@@ -172,8 +172,8 @@ void registerSumAnalyses(AnalysisRegistry& reg)
 {
     reg.add(0, rowBuilder({sumHeader, sumRow, nullptr}));
     reg.add(1, rowBuilder({averageHeader, averageRow, averagePost}));
-    reg.add(2, rowBuilder({oddEvenHeader, oddEvenRow, nullptr, true}));
-    reg.add(3, rowBuilder({roadHeader, roadRow, roadPost, true}));
+    reg.add(2, rowBuilder({.header = oddEvenHeader, .row = oddEvenRow, .sameForSameNumber = true}));
+    reg.add(3, rowBuilder({.header = roadHeader, .row = roadRow, .post = roadPost, .sameForSameNumber = true}));
 }
 
 } // namespace ana

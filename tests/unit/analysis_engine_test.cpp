@@ -8,10 +8,12 @@
 #include "test_env.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace ana;
 
@@ -66,6 +68,65 @@ TEST(AnalysisRegistry, TheFirstTypesAndTheSummaryAreBuilt)
         EXPECT_TRUE(AnalysisRegistry::instance().has(type)) << type;
     EXPECT_FALSE(AnalysisRegistry::instance().has(30));
     EXPECT_FALSE(AnalysisRegistry::instance().has(-1));
+}
+
+// Every registered type on the national history, once with the rows of
+// repeated numbers copied and once with every row built: a type that claims
+// its rows follow from the drawn number alone while reading the rows above
+// (or earlier draws) gives another table.
+TEST(AnalysisRegistry, CopiedRowsOfRepeatedNumbersEqualRowsBuiltOneByOne)
+{
+    AnalysisInput in;
+    in.draws = testenv::nationalHistory();
+    ASSERT_EQ(in.draws.size(), 8690u);
+    in.startIssue = in.draws.front().issue;
+    in.endIssue = in.draws.back().issue;
+    // The window's first choices.
+    in.intervalText = QStringLiteral("3");
+    in.hotText = QStringLiteral("7");
+    in.playName = QStringLiteral("全国3D彩");
+    in.showTry = true;
+    // The draws published after the range, for the sheets that read the next draw.
+    QHash<int, Draw> byIssue;
+    for (const Draw& d : testenv::nationalHistory(true))
+        byIssue.insert(d.issue, d);
+    ASSERT_TRUE(byIssue.contains(in.endIssue + 1));
+    in.drawByIssue = [&byIssue](int issue) {
+        const auto it = byIssue.constFind(issue);
+        return it == byIssue.cend() ? std::nullopt : std::optional<Draw>(*it);
+    };
+
+    const AnalysisRegistry& reg = AnalysisRegistry::instance();
+    for (int type = 0; type < AnalysisRegistry::kTypes; ++type) {
+        if (!reg.has(type))
+            continue;
+        in.copySameNumberRows = true;
+        const AnalysisResult copied = reg.run(type, in);
+        in.copySameNumberRows = false;
+        const AnalysisResult built = reg.run(type, in);
+        EXPECT_FALSE(built.failed()) << "type " << type << ": " << built.message.toStdString();
+        EXPECT_EQ(copied.message, built.message) << "type " << type;
+        EXPECT_EQ(copied.table.format, built.table.format) << "type " << type;
+        ASSERT_EQ(copied.table.rows(), built.table.rows()) << "type " << type;
+        ASSERT_EQ(copied.table.cols(), built.table.cols()) << "type " << type;
+        int differing = 0;
+        int firstRow = -1;
+        int firstCol = -1;
+        for (int r = 0; r < built.table.rows(); ++r) {
+            for (int c = 0; c < built.table.cols(); ++c) {
+                if (copied.table.at(r, c) == built.table.at(r, c))
+                    continue;
+                if (firstRow < 0) {
+                    firstRow = r;
+                    firstCol = c;
+                }
+                ++differing;
+                break;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "type " << type << ": rows differ, the first at row " << firstRow << " column "
+                                << firstCol;
+    }
 }
 
 TEST(AnalysisEngine, SumTrendBlocksColourHitsAndCountDraws)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 // What the conditions compute from a bet.
@@ -825,4 +826,16 @@ TEST(ConditionRows, RunRefusals)
     text(bounds, Arr::cboLSMin, 0, "");
     EXPECT_EQ(conditionRefusal(bounds, noDraws)->focus, Arr::cboLSMin);
     EXPECT_EQ(conditionRefusal(bounds, noDraws)->message, QStringLiteral("出现次数应为数字!"));
+
+    // Each row on its own, with a value: only the amplitudes need a latest draw.
+    const std::vector<std::string> amplitudes = {"和值振幅", "百位振幅", "十位振幅", "个位振幅", "最小振幅"};
+    for (const ConditionSpec& c : conditionTable()) {
+        FilterState one;
+        tick(one, c.checks, {c.enable});
+        if (c.values != Arr::Count)
+            text(one, c.values, c.valueIndex, "5");
+        const bool amplitude = std::find(amplitudes.begin(), amplitudes.end(), c.caption) != amplitudes.end();
+        EXPECT_EQ(conditionRefusal(one, noDraws).has_value(), amplitude) << c.caption;
+        EXPECT_FALSE(conditionRefusal(one, withDraws)) << c.caption;
+    }
 }

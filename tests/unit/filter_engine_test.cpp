@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace filter;
 
@@ -272,12 +275,28 @@ TEST(Conditions, TableRowsPointIntoTheirArrays)
             EXPECT_LT(c.valueIndex, arraySpec(c.values).size) << c.caption;
         }
     }
-    // Groups follow their fixed order.
-    int last = 0;
-    for (const ConditionSpec& c : conditionTable()) {
-        EXPECT_GE(int(c.group), last);
-        last = int(c.group);
+    // The table runs group by group in the groups' test order, and each
+    // row's controls are its group's.
+    std::vector<std::string> captions;
+    std::size_t row = 0;
+    for (const GroupSpec& g : groups()) {
+        captions.push_back(g.caption);
+        auto own = [&g](Arr a) { return std::find(g.arrays.begin(), g.arrays.end(), a) != g.arrays.end(); };
+        for (const ConditionSpec& c : g.rows()) {
+            ASSERT_LT(row, conditionTable().size());
+            EXPECT_EQ(std::string(conditionTable()[row++].caption), c.caption);
+            EXPECT_TRUE(own(c.checks) && own(c.toleranceArray())) << c.caption;
+            EXPECT_TRUE(c.values == Arr::Count || own(c.values)) << c.caption;
+            for (Arr bound : c.bounds)
+                EXPECT_TRUE(bound == Arr::Count || own(bound)) << c.caption;
+        }
     }
+    EXPECT_EQ(row, conditionTable().size());
+    const std::vector<std::string> testOrder = {
+        "遗漏",   "奇偶",     "大小",     "和值与合值", "特码和",    "012路",      "大中小",           "质合",
+        "余数和", "热温冷",   "邻孤传",   "复隔中",     "胆码",      "位和与位差", "位积和与反位积和", "振幅",
+        "杂项",   "历史开奖", "大小比较", "交集",       "自定义公式"};
+    EXPECT_EQ(captions, testOrder);
 }
 
 TEST(FilterRun, MarksDeletesAndCancels)
