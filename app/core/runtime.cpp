@@ -186,7 +186,7 @@ template <typename Digits> void roundDigits(Digits& digits, qsizetype keep, int&
     while (i >= 0 && digits[i] == '9')
         digits[i--] = '0';
     if (i < 0) {
-        digits.prepend('1');
+        digits.insert(qsizetype(0), '1');
         ++point;
     } else {
         ++digits[i];
