@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
@@ -38,7 +39,11 @@ void toCandidates(const std::array<QString, 3>& lists, int betType)
         w->meNo[i]->setDigitList(lists[std::size_t(i)]);
     if (betType >= 0 && betType < 5)
         w->opType[betType]->setChecked(true);
+    // Its box may be up while the window closes; a closed window is not reopened.
+    const LoopGuard guard(w);
     w->cmdSelectNo_Click();
+    if (guard.gone())
+        return;
     activate();
 }
 
