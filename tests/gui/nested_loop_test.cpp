@@ -27,12 +27,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -43,7 +40,12 @@ Q_DECLARE_METATYPE(Act)
 namespace {
 
 // The nested loop a case runs into.
-enum class Loop { Box, File, Dialog };
+enum class Loop
+{
+    Box,
+    File,
+    Dialog
+};
 
 void storeDraws(int n)
 {
@@ -114,7 +116,7 @@ private slots:
     // The box, the file dialogs and our own dialogs really shown, their parent
     // deleted while they are open: each answers "cancelled" and none is freed
     // twice (a dialog on the stack would be).
-    void seamsOutliveTheirParent_data()
+    void seamsGoWithTheirParent_data()
     {
         QTest::addColumn<int>("kind");
         QTest::newRow("message box") << 0;
@@ -122,7 +124,7 @@ private slots:
         QTest::newRow("save file dialog") << 2;
         QTest::newRow("modal dialog") << 3;
     }
-    void seamsOutliveTheirParent()
+    void seamsGoWithTheirParent()
     {
         QFETCH(int, kind);
         MessageBox::setTestMode(false);
@@ -140,30 +142,24 @@ private slots:
             watched->close();
             return true;
         });
-        QString fileName = QStringLiteral("unchanged");
-        MessageBox::Answer answer = MessageBox::Answer::Ok;
-        int result = QDialog::Accepted;
+        const QString folder = testenv::programDir();
+        const QString filter = QStringLiteral("Text(*.txt)");
         switch (kind) {
         case 0:
-            answer = MessageBox::show(parent, QStringLiteral("系统提示"), QStringLiteral("问"),
-                                      MessageBox::Icon::Question, MessageBox::Buttons::YesNo);
-            QCOMPARE(answer, MessageBox::Answer::Cancel);
+            QCOMPARE(MessageBox::show(parent, QStringLiteral("系统提示"), QStringLiteral("问"),
+                                      MessageBox::Icon::Question, MessageBox::Buttons::YesNo),
+                     MessageBox::Answer::Cancel);
             break;
         case 1:
-            fileName = FileDialog::getOpenFileName(parent, QStringLiteral("打开"), testenv::programDir(),
-                                                   QStringLiteral("Text(*.txt)"));
-            QVERIFY(fileName.isEmpty());
+            QVERIFY(FileDialog::getOpenFileName(parent, QStringLiteral("打开"), folder, filter).isEmpty());
             break;
         case 2:
-            fileName = FileDialog::getSaveFileName(parent, QStringLiteral("保存"), testenv::programDir(),
-                                                   QStringLiteral("Text(*.txt)"));
-            QVERIFY(fileName.isEmpty());
+            QVERIFY(FileDialog::getSaveFileName(parent, QStringLiteral("保存"), folder, filter).isEmpty());
             break;
         default: {
             ModalDialog<QDialog> dialog(parent);
-            result = dialog.exec();
+            QCOMPARE(dialog.exec(), int(QDialog::Rejected));
             QVERIFY(!dialog.get());
-            QCOMPARE(result, int(QDialog::Rejected));
         }
         }
         QVERIFY(sawModal);
@@ -196,6 +192,8 @@ private slots:
             return true;
         });
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
+        // The release goes to the main window: the grid is gone.
+        QTest::mouseRelease(m_main.get(), Qt::RightButton);
         QVERIFY(menuWasUp);
         QVERIFY(!w);
         QVERIFY(!gPopupGrid);
@@ -254,39 +252,35 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<Act>("act");
         QTest::addColumn<int>("loop");
-        const auto row = [](const char* name, const char* command, const char* window, Act act, Loop loop) {
+        const auto row = [](const char* name, const char* command, const char* window, Loop loop, Act act) {
             QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(window) << act << int(loop);
         };
         // Told that a box is wrong, then that box takes the focus.
-        row("frmTouZi input", "m_touzi", "frmTouZi", [](QWidget* w) {
+        row("frmTouZi input", "m_touzi", "frmTouZi", Loop::Box, [](QWidget* w) {
             auto* t = static_cast<frmTouZi*>(w);
             t->txtItem->clear();
             t->cmdMake->click();
-        }, Loop::Box);
-        row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", [](QWidget* w) {
+        });
+        row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", Loop::Box, [](QWidget* w) {
             auto* z = static_cast<frmZxYiLou*>(w);
             z->cboLS->setEditText(QString());
             z->cmdOne->click();
-        }, Loop::Box);
-        row("frmYiLouList period", "m_yiloulist", "frmYiLouList", [](QWidget* w) {
+        });
+        row("frmYiLouList period", "m_yiloulist", "frmYiLouList", Loop::Box, [](QWidget* w) {
             auto* l = static_cast<frmYiLouList*>(w);
             l->cboLS->setEditText(QString());
             l->Toolbar1_ButtonClick(QStringLiteral("refresh"));
-        }, Loop::Box);
-        // The chosen file is written from, or read into, the window's grid.
-        row("frmYiLouList export", "m_yiloulist", "frmYiLouList", [](QWidget* w) {
-            static_cast<frmYiLouList*>(w)->Toolbar1_ButtonClick(QStringLiteral("export"));
-        }, Loop::File);
-        row("frmWheel open bets", "m_SmartWheel", "frmWheel", [](QWidget* w) {
-            cmdOpenResult_Click(*static_cast<frmWheel*>(w));
-        }, Loop::File);
+        });
+        // The chosen file is written from the window's grid.
+        row("frmYiLouList export", "m_yiloulist", "frmYiLouList", Loop::File,
+            [](QWidget* w) { static_cast<frmYiLouList*>(w)->Toolbar1_ButtonClick(QStringLiteral("export")); });
+        row("frmWheel save bets", "m_SmartWheel", "frmWheel", Loop::File,
+            [](QWidget* w) { cmdSaveResult_Click(*static_cast<frmWheel*>(w)); });
         // Dialogs parented to the window go with it.
-        row("frmAnaGrid find", "m_anagrid", "frmAnaGrid", [](QWidget* w) {
-            static_cast<frmAnaGrid*>(w)->Toolbar1_ButtonClick(QStringLiteral("find"));
-        }, Loop::Dialog);
-        row("frmWheel pattern pick", "m_SmartWheel", "frmWheel", [](QWidget* w) {
-            cmdSel_Click(*static_cast<frmWheel*>(w), 0);
-        }, Loop::Dialog);
+        row("frmAnaGrid find", "m_anagrid", "frmAnaGrid", Loop::Dialog,
+            [](QWidget* w) { static_cast<frmAnaGrid*>(w)->Toolbar1_ButtonClick(QStringLiteral("find")); });
+        row("frmWheel pattern pick", "m_SmartWheel", "frmWheel", Loop::Dialog,
+            [](QWidget* w) { cmdSel_Click(*static_cast<frmWheel*>(w), 0); });
     }
     void windowClosedWhileItsDialogIsUp()
     {
