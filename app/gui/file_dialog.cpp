@@ -1,8 +1,12 @@
 #include "app/gui/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QPointer>
+#include <QUrl>
 
 #include <deque>
+#include <utility>
 
 namespace {
 struct TestState
@@ -10,6 +14,7 @@ struct TestState
     bool on = false;
     std::deque<QString> names;
     QString lastDir;
+    std::function<void()> whileShown;
 };
 
 TestState& state()
@@ -20,12 +25,37 @@ TestState& state()
 
 QString answer(const QString& dir)
 {
-    state().lastDir = dir;
-    if (state().names.empty())
+    TestState& s = state();
+    s.lastDir = dir;
+    if (std::function<void()> action = std::exchange(s.whileShown, nullptr)) {
+        action();
+        // What the action closed goes now, as it would inside the dialog's own loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (s.names.empty())
         return QString();
-    QString n = state().names.front();
-    state().names.pop_front();
+    QString n = s.names.front();
+    s.names.pop_front();
     return n;
+}
+
+// QFileDialog's static functions keep their dialog on the stack, which the
+// parent's deletion during the dialog's loop would free. This one is on the
+// heap and set up as those functions set theirs up.
+QString ask(QWidget* parent, const QString& title, const QString& dir, const QString& filter, bool save)
+{
+    state().lastDir = dir;
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, dir, filter);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setSupportedSchemes({QStringLiteral("file")});
+    if (save)
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+    const int result = dialog->exec();
+    if (!dialog)
+        return QString();
+    const QUrl url = result == QDialog::Accepted ? dialog->selectedUrls().value(0) : QUrl();
+    delete dialog.data();
+    return url.isLocalFile() || url.isEmpty() ? url.toLocalFile() : url.toString();
 }
 } // namespace
 
@@ -33,27 +63,31 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const
 {
     if (state().on)
         return answer(dir);
-    state().lastDir = dir;
-    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+    return ask(parent, title, dir, filter, false);
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& title, const QString& dir, const QString& filter)
 {
     if (state().on)
         return answer(dir);
-    state().lastDir = dir;
-    return QFileDialog::getSaveFileName(parent, title, dir, filter);
+    return ask(parent, title, dir, filter, true);
 }
 
 void FileDialog::setTestMode(bool on)
 {
     state().on = on;
     state().names.clear();
+    state().whileShown = nullptr;
 }
 
 void FileDialog::setNextFileName(const QString& name)
 {
     state().names.push_back(name);
+}
+
+void FileDialog::setWhileNextShown(std::function<void()> action)
+{
+    state().whileShown = std::move(action);
 }
 
 QString FileDialog::lastDirectory()

@@ -1,6 +1,7 @@
 #include "app/gui/flex_grid.h"
 
 #include "app/core/grid_keys.h"
+#include "app/gui/nested_loop.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -636,10 +637,12 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
 {
     const QPoint global = e->globalPosition().toPoint();
     e->accept();
+    // A handler may run a menu or a box in which the window closes.
+    const LoopGuard guard(this);
     if (e->button() != Qt::LeftButton) {
         // Neither the current cell nor the selection moves.
         emit mousePressed(e->button(), e->modifiers(), global);
-        if (e->button() == Qt::RightButton)
+        if (e->button() == Qt::RightButton && !guard.gone())
             emit rightPressed(global);
         return;
     }
@@ -647,8 +650,10 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
     const auto [r, c] = cellAt(e->position().toPoint());
     if (r >= 0)
         userMovedTo(r, c, e->modifiers() & Qt::ShiftModifier);
+    if (guard.gone())
+        return;
     emit mousePressed(e->button(), e->modifiers(), global);
-    if (r >= 0)
+    if (r >= 0 && !guard.gone())
         emit cellClicked(r, c, e->modifiers());
 }
 
@@ -686,11 +691,13 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
         (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport())) {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint global = me->globalPosition().toPoint();
+        const LoopGuard guard(this);
         emit mousePressed(me->button(), me->modifiers(), global);
-        if (me->button() == Qt::RightButton)
+        if (me->button() == Qt::RightButton && !guard.gone())
             emit rightPressed(global);
-        // A left press still resizes the columns.
-        return me->button() != Qt::LeftButton;
+        // A left press still resizes the columns; a header that went with its
+        // window takes nothing more.
+        return guard.gone() || me->button() != Qt::LeftButton;
     }
     return QTableView::eventFilter(watched, e);
 }

@@ -4,6 +4,7 @@
 #include "app/core/runtime.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,10 @@ void frmGridEdit::save()
     // A bet that is not exactly the play's digits would break every reader
     // of the bet list, so it is refused and the dialog stays open.
     if (!rt::isDigits(Text1->text(), gNoNum)) {
+        const LoopGuard guard(this);
         MessageBox::notice(this, QStringLiteral("投注号码必须是%1位数字！").arg(gNoNum));
+        if (guard.gone())
+            return;
         Text1->setFocus();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 
@@ -153,10 +154,11 @@ bool frmPreview::writePdf(const QString& path) const
 
 void frmPreview::printDocument()
 {
+    const LoopGuard guard(this);
     if (m_vp.currentDevice().pdf) {
         const QString path = FileDialog::getSaveFileName(
             this, QStringLiteral("打印"), programPath(QStringLiteral("/Result")), QStringLiteral("PDF(*.pdf)"));
-        if (path.isEmpty())
+        if (path.isEmpty() || guard.gone())
             return;
         if (!writePdf(path))
             MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("无法写入文件：") + path,
@@ -165,8 +167,8 @@ void frmPreview::printDocument()
     }
     QPrinter printer(QPrinter::HighResolution);
     print::configurePrinter(printer, m_vp);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    ModalDialog<QPrintDialog> dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !guard.gone())
         print::printDocument(printer, m_doc, m_font);
 }
 

@@ -5,6 +5,7 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -24,9 +25,10 @@ QByteArray GridExportText(const FlexGrid& grid)
 
 bool ExportGridFile(QWidget* parent, const FlexGrid& grid)
 {
+    const LoopGuard owner(parent), gridGuard(&grid);
     const QString name = FileDialog::getSaveFileName(parent, QStringLiteral("选择导出的文件"),
                                                      programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
-    if (name.isEmpty())
+    if (name.isEmpty() || owner.gone() || gridGuard.gone())
         return false;
     const QByteArray bytes = GridExportText(grid);
     // Written aside and swapped in at the end: a failed write keeps the old file.

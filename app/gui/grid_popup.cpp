@@ -8,6 +8,7 @@
 #include "app/gui/frm_grid_edit.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -214,12 +215,11 @@ void GridEditCommand()
         return;
     const int cursorY = QCursor::pos().y();
     const QPoint origin = g_host && isBetGrid(grid) ? g_host->editDialogOrigin() : grid->mapToGlobal(QPoint(0, 0));
-    QPointer<frmGridEdit> dialog = new frmGridEdit(grid->window());
+    ModalDialog<frmGridEdit> dialog(grid->window());
     // 500 twips right of the frame; 10 twips per pixel of the pointer's height.
     const QPoint at(origin.x() + 500 / 15, origin.y() + qRound(cursorY * 10 / 15.0));
     dialog->move(onScreen(at, dialog->size()));
-    dialog->exec();
-    delete dialog;
+    dialog.exec();
     if (!grid)
         return;
     const int r = grid->row();

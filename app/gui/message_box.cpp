@@ -1,6 +1,10 @@
 #include "app/gui/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 struct TestState
@@ -8,6 +12,7 @@ struct TestState
     bool on = false;
     std::deque<MessageBox::Answer> answers;
     std::vector<MessageBox::Shown> shown;
+    std::function<void()> whileShown;
 };
 
 TestState& state()
@@ -36,49 +41,60 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& title, const
     TestState& s = state();
     if (s.on) {
         s.shown.push_back({title, text, icon, buttons});
+        if (std::function<void()> action = std::exchange(s.whileShown, nullptr)) {
+            action();
+            // What the action closed goes now, as it would inside the box's own loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         if (s.answers.empty())
             return firstButton(buttons);
         const Answer a = s.answers.front();
         s.answers.pop_front();
         return a;
     }
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(text);
+    // On the heap: when the parent is deleted while the box is open, the box
+    // goes with it and its loop ends.
+    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setWindowTitle(title);
+    box->setText(text);
     // A short text would leave the box too narrow for its title.
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 160px; }"));
+    box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 160px; }"));
     switch (icon) {
     case Icon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     case Icon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case Icon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case Icon::Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case Icon::Critical:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     }
     switch (buttons) {
     case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case Buttons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int result = box->exec();
+    if (!box)
+        return Answer::Cancel;
+    delete box.data();
+    switch (result) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Yes:
@@ -100,6 +116,7 @@ void MessageBox::setTestMode(bool on)
     state().on = on;
     state().answers.clear();
     state().shown.clear();
+    state().whileShown = nullptr;
 }
 
 bool MessageBox::testMode()
@@ -120,6 +137,11 @@ const std::vector<MessageBox::Shown>& MessageBox::shown()
 QString MessageBox::lastText()
 {
     return state().shown.empty() ? QString() : state().shown.back().text;
+}
+
+void MessageBox::setWhileNextShown(std::function<void()> action)
+{
+    state().whileShown = std::move(action);
 }
 
 void MessageBox::clearShown()

@@ -1,5 +1,7 @@
 #include "app/gui/xp_cmd_button.h"
 
+#include "app/gui/nested_loop.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,7 +216,11 @@ QPointF XpCmdButton::eventPoint(const QPointF& pos) const
 void XpCmdButton::mousePressEvent(QMouseEvent* e)
 {
     const QPointF at = eventPoint(e->position());
+    // A handler may run a box in which the window closes.
+    const LoopGuard guard(this);
     emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), float(at.x()), float(at.y()));
+    if (guard.gone())
+        return;
     DrawFace(Pressed);
     QPushButton::mousePressEvent(e);
 }
@@ -226,7 +232,10 @@ void XpCmdButton::mouseMoveEvent(QMouseEvent* e)
     if (pos.x() >= 0 && pos.x() <= width() && pos.y() >= 0 && pos.y() <= height()) {
         const QPointF at = eventPoint(pos);
         const int button = vbButton(e->buttons());
+        const LoopGuard guard(this);
         emit mouseMove(button, vbShift(e->modifiers()), float(at.x()), float(at.y()));
+        if (guard.gone())
+            return;
         DrawFace(button == 1 ? Pressed : Hover);
     }
     QPushButton::mouseMoveEvent(e);
@@ -235,7 +244,10 @@ void XpCmdButton::mouseMoveEvent(QMouseEvent* e)
 void XpCmdButton::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPointF at = eventPoint(e->position());
+    const LoopGuard guard(this);
     emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), float(at.x()), float(at.y()));
+    if (guard.gone())
+        return;
     RefreshFace();
     // Click comes last, with the normal face already drawn.
     QPushButton::mouseReleaseEvent(e);
@@ -247,14 +259,17 @@ void XpCmdButton::poll()
     if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height())
         return;
     m_timer->stop();
+    const LoopGuard guard(this);
     emit mouseOut();
-    RefreshFace();
+    if (!guard.gone())
+        RefreshFace();
 }
 
 void XpCmdButton::keyPressEvent(QKeyEvent* e)
 {
+    const LoopGuard guard(this);
     emit keyDown(e->key(), vbShift(e->modifiers()));
-    if (!e->text().isEmpty())
+    if (!e->text().isEmpty() && !guard.gone())
         emit keyPress(e->text().at(0).unicode());
     // Space and Enter do not press it; the holder's window sees the key.
     e->ignore();

@@ -6,6 +6,7 @@
 #include "app/gui/frm_preview.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "charts/gui/chart_renderer.h"
 #include "store/core/draw_database.h"
@@ -245,7 +246,10 @@ bool frmAnaChart::CheckRange()
         txtEnd->setEditText(QString::number(*r.end));
     if (r.fault == issuerange::RangeFault::None)
         return false;
+    const LoopGuard guard(this);
     MessageBox::notice(this, issuerange::rangeMessage(r.fault));
+    if (guard.gone())
+        return true;
     if (r.fault == issuerange::RangeFault::BadStart)
         txtStart->setFocus();
     else if (r.fault != issuerange::RangeFault::NoDraws)
@@ -279,7 +283,10 @@ void frmAnaChart::drawChart(int index)
     if (index == charts::kIntervalChart) {
         const auto width = charts::intervalWidth(cboInterval->currentText());
         if (!width) {
+            const LoopGuard guard(this);
             MessageBox::notice(this, QStringLiteral("区间间隔应在2与5之间"));
+            if (guard.gone())
+                return;
             cboInterval->setFocus();
             return;
         }

@@ -4,6 +4,7 @@
 #include "app/gui/digit_key_filter.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 #include "filter/core/condition_table.h"
 #include "filter/core/filter_template.h"
@@ -440,9 +441,10 @@ QString templateFolder()
 
 void FilterPages::cmdSaveFilter_Click()
 {
+    const LoopGuard guard(this);
     const QString path = FileDialog::getSaveFileName(this, QStringLiteral("选择保存的文件"), templateFolder(),
                                                      kTemplateFilter);
-    if (path.isEmpty())
+    if (path.isEmpty() || guard.gone())
         return;
     // Saving over a template replaces its keys; other keys of the file stay.
     IniFile file = QFileInfo::exists(path) ? IniFile::load(path).value_or(IniFile()) : IniFile();
@@ -456,9 +458,10 @@ void FilterPages::cmdSaveFilter_Click()
 
 void FilterPages::cmdOpenFilter_Click()
 {
+    const LoopGuard guard(this);
     const QString path = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), templateFolder(),
                                                      kTemplateFilter);
-    if (path.isEmpty())
+    if (path.isEmpty() || guard.gone())
         return;
     // A missing file or one without its section would clear every condition.
     const std::optional<IniFile> file = IniFile::load(path);

@@ -9,6 +9,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
 #include "omission_lists/core/list_catalogue.h"
@@ -235,8 +236,10 @@ void frmYiLouList::Option1_Click(int index)
     hourglass::set();
     const omission::PeriodChoice period = omission::ChoosePeriod(cboLS->currentText(), int(m_draws.size()));
     if (period.empty) {
+        const LoopGuard guard(this);
         MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));
-        cboLS->setFocus();
+        if (!guard.gone())
+            cboLS->setFocus();
         hourglass::restore();
         return;
     }
@@ -291,7 +294,8 @@ void frmYiLouList::ExportGrid()
 {
     // The file is a snapshot of the grid, written in one piece; the export
     // leaves the last cell current.
-    if (ExportGridFile(this, *MSFG1)) {
+    const LoopGuard guard(this);
+    if (ExportGridFile(this, *MSFG1) && !guard.gone()) {
         MSFG1->setRow(MSFG1->rows() - 1);
         MSFG1->setCol(MSFG1->cols() - 1);
     }

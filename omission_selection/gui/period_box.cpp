@@ -2,6 +2,7 @@
 
 #include "app/gui/digit_key_filter.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -39,8 +40,10 @@ std::optional<omission::Period> readPeriod(QWidget* parent, QComboBox* box, int 
 {
     const omission::Period period = omission::resolvePeriod(box->currentText(), drawCount);
     if (period.empty) {
+        const LoopGuard guard(box);
         MessageBox::notice(parent, QStringLiteral("分析期数不能为空！"));
-        box->setFocus();
+        if (!guard.gone())
+            box->setFocus();
         return std::nullopt;
     }
     if (period.showAll)

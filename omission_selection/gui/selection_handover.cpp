@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "selection/gui/frm_wheel.h"
 
@@ -31,7 +32,11 @@ void toCandidates(const std::array<QString, 3>& lists, int betType)
     frmWheel* w = frmWheel::openInstance();
     if (!w)
         return;
+    // Its box may be up while the window closes; a closed window is not reopened.
+    const LoopGuard guard(w);
     w->generateFromCandidates(lists, betType);
+    if (guard.gone())
+        return;
     activate();
 }
 

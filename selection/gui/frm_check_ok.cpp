@@ -5,6 +5,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 #include "selection/core/prize_check.h"
 #include "selection/gui/frm_wheel.h"
@@ -174,7 +175,10 @@ void frmCheckOk::cmdCheck_Click(int index)
     if (m_checking)
         return;
     if (txtNo->text().isEmpty()) {
+        const LoopGuard guard(this);
         MessageBox::show(this, QStringLiteral("提示信息"), QStringLiteral("请输入开奖号码"));
+        if (guard.gone())
+            return;
         txtNo->setFocus();
         return;
     }

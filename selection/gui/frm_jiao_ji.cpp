@@ -5,6 +5,7 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 #include "selection/core/bet_file.h"
 #include "selection/core/pattern_picks.h"
@@ -62,9 +63,10 @@ frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
 
 void frmJiaoJi::cmdImport_Click()
 {
+    const LoopGuard guard(this);
     const QString name = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), betFileFolder(),
                                                      QStringLiteral("Text(*.txt)"));
-    if (name.isEmpty())
+    if (name.isEmpty() || guard.gone())
         return;
     hourglass::set();
     const auto read = readTextFile(name);

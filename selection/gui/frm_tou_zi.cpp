@@ -4,6 +4,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "selection/core/investment_plan.h"
@@ -77,7 +78,10 @@ void frmTouZi::cmdMake_Click()
         texts[std::size_t(f)] = boxes[f]->text();
     const auto read = readInputs(texts);
     if (const auto* err = std::get_if<InputError>(&read)) {
+        const LoopGuard guard(this);
         MessageBox::notice(this, err->message);
+        if (guard.gone())
+            return;
         boxes[int(err->field)]->setFocus();
         return;
     }

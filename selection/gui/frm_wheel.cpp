@@ -8,6 +8,7 @@
 #include "app/gui/frm_wait.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "selection/core/bet_generation.h"
@@ -462,7 +463,7 @@ void frmWheel::cmdVerify_Click()
 {
     if (BusyGuard::isBusy())
         return;
-    frmCheckOk dialog(this);
+    ModalDialog<frmCheckOk> dialog(this);
     dialog.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "app/gui/frm_wait.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
 #include "selection/core/bet_file.h"
 #include "selection/core/bet_sheet.h"
@@ -29,8 +30,9 @@ void showError(QWidget* parent, const QString& text)
 
 void cmdOpenResult_Click(frmWheel& w)
 {
+    const LoopGuard guard(&w);
     const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
-    if (name.isEmpty())
+    if (name.isEmpty() || guard.gone())
         return;
     // The whole file is read and checked before the list is touched, so a bad
     // file leaves the current bets and counts as they were.
@@ -70,8 +72,9 @@ void cmdOpenResult_Click(frmWheel& w)
 
 void cmdSaveResult_Click(frmWheel& w)
 {
+    const LoopGuard guard(&w);
     const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
-    if (name.isEmpty())
+    if (name.isEmpty() || guard.gone())
         return;
     BusyGuard busy;
     hourglass::set();

@@ -10,6 +10,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "filter/core/filter_run.h"
 #include "filter/core/run_checks.h"
 #include "filter/gui/filter_pages.h"
@@ -57,6 +58,7 @@ void frmWheel::cmdFilter_Click()
         notice(this, QStringLiteral("请先生成投注数据!"));
         return;
     }
+    const LoopGuard guard(this);
     if (chkError->isChecked()) {
         // A limit that is no whole number would fail every bet: in delete
         // mode a typo would empty the list.
@@ -71,6 +73,8 @@ void frmWheel::cmdFilter_Click()
         for (const Limit& l : limits) {
             if (rt::trim(l.box->currentText()).isEmpty()) {
                 notice(this, QString::fromUtf8(l.missing));
+                if (guard.gone())
+                    return;
                 l.box->setFocus();
                 return;
             }
@@ -78,6 +82,8 @@ void frmWheel::cmdFilter_Click()
         for (const Limit& l : limits) {
             if (!filter::wholeLimit(l.box->currentText())) {
                 notice(this, QString::fromUtf8(l.notWhole));
+                if (guard.gone())
+                    return;
                 l.box->setFocus();
                 return;
             }
@@ -86,6 +92,8 @@ void frmWheel::cmdFilter_Click()
     // Conditions that could only reject every bet stop the run here.
     if (const auto refusal = filter::conditionRefusal(filterPages->state(), statistics())) {
         notice(this, refusal->message);
+        if (guard.gone())
+            return;
         if (refusal->focus != filter::Arr::Count)
             filterPages->control(refusal->focus)->setFocus();
         return;
@@ -93,7 +101,7 @@ void frmWheel::cmdFilter_Click()
     const MessageBox::Answer answer =
         MessageBox::show(this, kTitle, QStringLiteral("过滤过程中是否保留删除标记?"), MessageBox::Icon::Question,
                          MessageBox::Buttons::YesNoCancel);
-    if (answer == MessageBox::Answer::Cancel)
+    if (answer == MessageBox::Answer::Cancel || guard.gone())
         return;
     const bool keepMarks = answer == MessageBox::Answer::Yes;
     if (!c_txtItem->text().isEmpty())
@@ -180,8 +188,10 @@ void frmWheel::markOperation(MarkOperation op)
     const bool keepMarked = op == MarkOperation::KeepMarked;
     const QString question =
         keepMarked ? QStringLiteral("确认反向删除吗?（只保留带×的投注)") : QStringLiteral("确认删除全部过滤标记吗?");
+    const LoopGuard guard(this);
     if (MessageBox::show(this, kTitle, question, MessageBox::Icon::Question, MessageBox::Buttons::OkCancel) !=
-        MessageBox::Answer::Ok)
+            MessageBox::Answer::Ok ||
+        guard.gone())
         return;
     // An unfiltered list has nothing to cut; otherwise the marks in the
     // serial column decide, never the counts alone.

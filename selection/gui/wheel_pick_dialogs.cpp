@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/core/runtime.h"
+#include "app/gui/nested_loop.h"
 #include "selection/core/pattern_picks.h"
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
@@ -17,13 +18,16 @@ void cmdSel_Click(frmWheel& w, int index)
         return;
     gSelectIndex = std::int16_t(index);
     gSelectNo = rt::trim(box->text());
+    const LoopGuard guard(box);
     if (patterns::isBoxIndex(index)) {
-        frmSelect_Zx dialog(&w);
+        ModalDialog<frmSelect_Zx> dialog(&w);
         dialog.exec();
     } else {
-        frmSelect_Dx dialog(&w);
+        ModalDialog<frmSelect_Dx> dialog(&w);
         dialog.exec();
     }
+    if (guard.gone())
+        return;
     // After "取 消" this gives the box back its own text, trimmed.
     box->setText(gSelectNo);
 }
@@ -33,6 +37,6 @@ void cmdOpen_Click(frmWheel& w, int index)
     if (index < 0 || index > 1)
         return;
     gJiaoJiIndex = std::int16_t(index);
-    frmJiaoJi dialog(w.txtJJ[index], &w);
+    ModalDialog<frmJiaoJi> dialog(w.txtJJ[index], &w);
     dialog.exec();
 }

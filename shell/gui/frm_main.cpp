@@ -4,6 +4,7 @@
 #include "app/core/globals.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
 #include "shell/gui/frm_about.h"
@@ -345,7 +346,7 @@ void frmMain::runCommand(const QString& name)
     } else if (name == QLatin1String("m_help_content")) {
         OutsideProgram::open(helpFilePath());
     } else if (name == QLatin1String("m_help_about")) {
-        frmAbout about(this);
+        ModalDialog<frmAbout> about(this);
         about.exec();
     }
 }

@@ -1,6 +1,7 @@
 #include "shell/gui/startup.h"
 
 #include "app/core/globals.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/frm_splash.h"
@@ -32,16 +33,17 @@ QWidget* Main()
 
     // 6. The main window.
     auto* main = new frmMain;
+    const LoopGuard mainGuard(main);
     main->show();
     QCoreApplication::processEvents();
 
-    // 7. The number-selection window.
-    if (WindowRegistry::instance().hasChild(QStringLiteral("frmWheel")))
+    // 7. The number-selection window, unless the main window was closed meanwhile.
+    if (!mainGuard.gone() && WindowRegistry::instance().hasChild(QStringLiteral("frmWheel")))
         WindowRegistry::instance().openChild(QStringLiteral("frmWheel"));
     QCoreApplication::processEvents();
 
     // 8. The splash goes (its timer may have closed it already).
     if (splashGuard)
         splashGuard->close();
-    return main;
+    return mainGuard.gone() ? nullptr : main;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/gui/frm_print_setup.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "shell/gui/frm_main.h"
 #include "selection/gui/frm_tou_zi.h"
@@ -33,15 +34,15 @@ void registerAllWindows()
 {
     WindowRegistry& reg = WindowRegistry::instance();
     // Child windows: reg.registerChild("frmX", [] { return new frmX; }, maximised);
-    // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { frmY d(parent); d.exec(); });
+    // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { ModalDialog<frmY> d(parent); d.exec(); });
     reg.registerChild(QStringLiteral("frmWheel"), [] { return new frmWheel; });
     reg.registerDialog(QStringLiteral("frmReadFile"), [](QWidget* parent) {
-        frmReadFile d(parent);
+        ModalDialog<frmReadFile> d(parent);
         d.exec();
     });
     reg.registerDialog(QStringLiteral("frmSetup"), [](QWidget* parent) {
-        frmSetup d(parent);
-        QObject::connect(&d, &frmSetup::playActivated, [] {
+        ModalDialog<frmSetup> d(parent);
+        QObject::connect(d.get(), &frmSetup::playActivated, [] {
             if (frmMain* m = frmMain::instance()) {
                 m->refreshActivePlay();
                 // Activation writes the panel with nothing after the name.
@@ -51,16 +52,16 @@ void registerAllWindows()
         d.exec();
     });
     reg.registerDialog(QStringLiteral("frmBaseData"), [](QWidget* parent) {
-        frmBaseData d(parent);
+        ModalDialog<frmBaseData> d(parent);
         d.exec();
     });
     reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
     reg.registerDialog(QStringLiteral("frmUpgrade"), [](QWidget* parent) {
-        frmUpgrade d(parent);
+        ModalDialog<frmUpgrade> d(parent);
         d.exec();
     });
     reg.registerDialog(QStringLiteral("frmPrintSetup"), [](QWidget* parent) {
-        frmPrintSetup d(parent);
+        ModalDialog<frmPrintSetup> d(parent);
         d.exec();
     });
 
@@ -68,7 +69,7 @@ void registerAllWindows()
     reg.registerChild(QStringLiteral("frmAnaGrid"), [] { return new frmAnaGrid; });
     reg.registerDialog(QStringLiteral("frmAndGridFind"), [](QWidget* parent) {
         // It searches the grid of the analysis window that opened it.
-        frmAndGridFind d(parent ? parent->findChild<FlexGrid*>(QStringLiteral("MSFG1")) : nullptr, parent);
+        ModalDialog<frmAndGridFind> d(parent ? parent->findChild<FlexGrid*>(QStringLiteral("MSFG1")) : nullptr, parent);
         d.exec();
     });
 

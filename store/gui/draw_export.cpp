@@ -3,6 +3,7 @@
 #include "app/core/program_folder.h"
 #include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
 
@@ -47,8 +48,9 @@ void writeExport(QWidget* parent, const QString& name, const Draws& draws)
 
 void ExportDraws(QWidget* parent, const QString& play)
 {
+    const LoopGuard owner(parent);
     const QString name = chooseExportFile(parent);
-    if (name.isEmpty())
+    if (name.isEmpty() || owner.gone())
         return;
     DrawDatabase db;
     const auto draws = db.isOpen() ? db.allDraws(play) : std::nullopt;
@@ -61,8 +63,10 @@ void ExportDraws(QWidget* parent, const QString& play)
 
 void ExportDraws(QWidget* parent, const Draws& draws)
 {
+    // The draws are the parent window's.
+    const LoopGuard owner(parent);
     const QString name = chooseExportFile(parent);
-    if (name.isEmpty())
+    if (name.isEmpty() || owner.gone())
         return;
     writeExport(parent, name, draws);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "store/gui/draw_export.h"
 #include "store/gui/frm_base_data_add.h"
@@ -113,13 +114,13 @@ void frmBaseData::toolbarClick(const QString& key)
 {
     if (key == QLatin1String("add")) {
         gAddNew = -1;
-        frmBaseDataAdd dlg(*this);
+        ModalDialog<frmBaseDataAdd> dlg(*this);
         dlg.exec();
     } else if (key == QLatin1String("modify")) {
         if (m_records.isEmpty())
             return;
         gAddNew = 0;
-        frmBaseDataAdd dlg(*this);
+        ModalDialog<frmBaseDataAdd> dlg(*this);
         dlg.exec();
     } else if (key == QLatin1String("del")) {
         DeleteRecord();
@@ -137,12 +138,16 @@ void frmBaseData::DeleteRecord()
     const Draw* cur = m_records.currentDraw();
     if (!cur)
         return;
+    const LoopGuard guard(this);
     if (MessageBox::show(this, QStringLiteral("系统提示"),
                          QStringLiteral("确认要删除第") + QString::number(cur->issue) + QStringLiteral("期的数据吗？"),
-                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes ||
+        guard.gone())
         return;
     if (!m_records.removeCurrent())
         MessageBox::show(this, QStringLiteral("错误信息"), m_records.lastError(), MessageBox::Icon::Exclamation);
+    if (guard.gone())
+        return;
     recordsChanged();
 }
 
@@ -150,10 +155,14 @@ void frmBaseData::DeleteAllRecords()
 {
     if (m_records.isEmpty())
         return;
+    const LoopGuard guard(this);
     if (MessageBox::show(this, QStringLiteral("系统提示"), QStringLiteral("确认要清空所有数据吗？"),
-                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes ||
+        guard.gone())
         return;
     if (!m_records.removeAll())
         MessageBox::show(this, QStringLiteral("错误信息"), m_records.lastError(), MessageBox::Icon::Exclamation);
+    if (guard.gone())
+        return;
     recordsChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/globals.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 #include "store/core/draw_entry.h"
 #include "store/gui/frm_base_data.h"
@@ -87,8 +88,11 @@ frmBaseDataAdd::frmBaseDataAdd(frmBaseData& owner) : QDialog(&owner), m_owner(ow
 void frmBaseDataAdd::command1_Click()
 {
     const DrawEntry entry{txtItem->text(), meNo->text(), txtJiNo->text(), txtQiuNo->text(), meTryNo->text()};
+    const LoopGuard guard(this);
     if (const auto problem = checkDrawEntry(entry, gNoNum)) {
         MessageBox::notice(this, problem->message);
+        if (guard.gone())
+            return;
         QLineEdit* const boxes[] = {txtItem, meNo, txtJiNo, txtQiuNo, meTryNo};
         boxes[int(problem->focus)]->setFocus();
         return;
@@ -111,6 +115,8 @@ void frmBaseDataAdd::command1_Click()
     case DrawRecordSet::WriteResult::Duplicate:
         MessageBox::show(this, QStringLiteral("错误信息"), QStringLiteral("期数已存在！") + records.lastError(),
                          MessageBox::Icon::Exclamation);
+        if (guard.gone())
+            return;
         txtItem->setFocus();
         return;
     default:

@@ -6,6 +6,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "store/core/draw_database.h"
 
 #include <QAction>
@@ -84,9 +85,10 @@ void frmReadFile::buttonClick(const QString& key)
 
 void frmReadFile::ReadDataFile()
 {
+    const LoopGuard guard(this);
     const QString name = FileDialog::getOpenFileName(
         this, QStringLiteral("选择读入的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
-    if (name.isEmpty())
+    if (name.isEmpty() || guard.gone())
         return;
 
     // The whole file is read before the preview changes, so a file that

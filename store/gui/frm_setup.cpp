@@ -4,6 +4,7 @@
 #include "app/core/runtime.h"
 #include "app/core/settings.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "store/core/play_name.h"
 #include "store/gui/frm_setup_add.h"
@@ -98,7 +99,7 @@ void frmSetup::showCurrent()
 void frmSetup::toolbarClick(const QString& key)
 {
     if (key == QLatin1String("add")) {
-        frmSetupAdd dlg(*this);
+        ModalDialog<frmSetupAdd> dlg(*this);
         dlg.exec();
     } else if (key == QLatin1String("del")) {
         DeletePlay();
@@ -125,9 +126,11 @@ void frmSetup::ActivatePlay()
     if (m_current < 0)
         return;
     const Play play = m_plays[std::size_t(m_current)];
+    const LoopGuard guard(this);
     if (MessageBox::show(this, QStringLiteral("系统提示"),
                          QStringLiteral("确认要激活") + play.name + QStringLiteral(" 吗？"),
-                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes ||
+        guard.gone())
         return;
     settings::write(QStringLiteral("Setup"), QStringLiteral("TableName"), play.name);
     settings::write(QStringLiteral("Setup"), QStringLiteral("NoNum"), QString::number(play.noNum));
@@ -153,15 +156,20 @@ void frmSetup::DeletePlay()
         MessageBox::notice(this, QStringLiteral("当前玩法正在使用，不能删除！"));
         return;
     }
+    const LoopGuard guard(this);
     if (MessageBox::show(this, QStringLiteral("系统提示"),
                          QStringLiteral("确认要删除") + name + QStringLiteral("对应的所有数据吗？"),
-                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+                         MessageBox::Icon::Exclamation, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes ||
+        guard.gone())
         return;
     QStringList failures;
     if (!m_db.deletePlay(name, &failures)) {
         // Nothing was removed: the table and the row stay together.
-        for (const QString& f : failures)
+        for (const QString& f : failures) {
             MessageBox::show(this, QStringLiteral("错误信息"), f, MessageBox::Icon::Exclamation);
+            if (guard.gone())
+                return;
+        }
         return;
     }
     m_plays.erase(m_plays.begin() + row);

@@ -2,6 +2,7 @@
 
 #include "app/core/runtime.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/xp_cmd_button.h"
 #include "store/core/play_name.h"
 #include "store/gui/frm_setup.h"
@@ -47,20 +48,27 @@ frmSetupAdd::frmSetupAdd(frmSetup& owner) : QDialog(&owner), m_owner(owner)
 void frmSetupAdd::command1_Click()
 {
     const QString name = rt::trim(txtTableName->text());
+    const LoopGuard guard(this);
     if (name.isEmpty()) {
         MessageBox::notice(this, QStringLiteral("名称不能为空！"));
+        if (guard.gone())
+            return;
         txtTableName->setFocus();
         return;
     }
     if (!isValidPlayName(name)) {
         MessageBox::notice(this, QStringLiteral("名称不能使用！名称最多64个字符，不能含有 . ! ` [ ] \" 等字符，"
                                                 "也不能为TableList。"));
+        if (guard.gone())
+            return;
         txtTableName->setFocus();
         return;
     }
     const QString noNum = rt::trim(cboNoNum->currentText());
     if (noNum.isEmpty()) {
         MessageBox::notice(this, QStringLiteral("号码总数不能为空！"));
+        if (guard.gone())
+            return;
         cboNoNum->setFocus();
         return;
     }
@@ -71,6 +79,8 @@ void frmSetupAdd::command1_Click()
     case DrawDatabase::WriteResult::Duplicate:
         MessageBox::show(this, QStringLiteral("错误信息"), QStringLiteral("名称已存在") + m_owner.lastError(),
                          MessageBox::Icon::Exclamation);
+        if (guard.gone())
+            return;
         txtTableName->setFocus();
         return;
     default:

@@ -10,6 +10,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
 #include "store/core/draw_database.h"
@@ -376,7 +377,10 @@ void frmAnaGrid::Toolbar1_ButtonClick(const QString& key)
     if (m_building >= 0)
         return;
     if (key == QLatin1String("refresh")) {
+        const LoopGuard guard(this);
         loadPlayDraws();
+        if (guard.gone())
+            return;
         hourglass::set();
         chkSpecial_Click();
     } else if (key == QLatin1String("find")) {

@@ -4,6 +4,7 @@
 #include "app/core/runtime.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
+#include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "tables/core/number_find.h"
@@ -69,10 +70,13 @@ void frmAndGridFind::command1_Click()
 {
     if (!m_grid)
         return;
+    const LoopGuard guard(this);
     for (;;) {
         const QString pattern = rt::trim(Text1->text());
         if (pattern.size() != gNoNum) {
             MessageBox::notice(this, QStringLiteral("请输入三位数！"));
+            if (guard.gone())
+                return;
             Text1->setFocus();
             return;
         }
@@ -95,7 +99,8 @@ void frmAndGridFind::command1_Click()
             return;
         }
         if (MessageBox::show(this, QStringLiteral("提示信息"), QStringLiteral("查找完成！是否重新开始查找？"),
-                             MessageBox::Icon::None, MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok)
+                             MessageBox::Icon::None, MessageBox::Buttons::OkCancel) != MessageBox::Answer::Ok ||
+            guard.gone())
             return;
         LastFoundRow = 0;
     }
