@@ -11,6 +11,7 @@
 #include "app/gui/nested_loop.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
@@ -21,6 +22,14 @@
 namespace {
 BetListHost* g_host = nullptr;
 QPointer<GridPopupMenu> g_menu;
+// The menu made when there is no main window (tests, tools); deleted as the
+// application ends, before its widgets go.
+QPointer<GridPopupMenu> g_ownMenu;
+
+void deleteOwnMenu()
+{
+    delete g_ownMenu.data();
+}
 
 bool isBetGrid(const FlexGrid* grid)
 {
@@ -101,8 +110,13 @@ GridPopupMenu::~GridPopupMenu() = default;
 
 GridPopupMenu* GridPopupMenu::instance()
 {
-    if (!g_menu)
-        new GridPopupMenu(nullptr); // no main window (tests, tools): one menu of its own
+    if (!g_menu && g_ownMenu) {
+        g_menu = g_ownMenu;
+    } else if (!g_menu) {
+        static const bool deletedAtExit = (qAddPostRoutine(deleteOwnMenu), true);
+        Q_UNUSED(deletedAtExit);
+        g_ownMenu = new GridPopupMenu(nullptr);
+    }
     return g_menu;
 }
 
