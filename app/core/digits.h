@@ -70,14 +70,15 @@ template <typename Keep> constexpr std::uint16_t maskOf(Keep keep)
 // The digit a character stands for; -1 for any other character.
 constexpr int valueOf(QChar c)
 {
-    const char16_t u = c.unicode();
-    return u >= u'0' && u <= u'9' ? int(u - u'0') : -1;
+    // One comparison: characters below '0' wrap round to large values.
+    const unsigned v = unsigned(c.unicode()) - unsigned(u'0');
+    return v < 10u ? int(v) : -1;
 }
 
 // The digit at position pos (0 = 百); -1 when the position is missing or holds no digit.
 inline int digitOrMinusOne(const QString& number, qsizetype pos)
 {
-    return pos >= 0 && pos < number.size() ? valueOf(number.at(pos)) : -1;
+    return std::size_t(pos) < std::size_t(number.size()) ? valueOf(number.constData()[pos]) : -1;
 }
 
 // The digit at position pos; 0 when the position is missing or holds no digit.

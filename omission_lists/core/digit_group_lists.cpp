@@ -13,11 +13,11 @@
 
 namespace omission {
 
-std::uint16_t DigitMask(const QString& digits)
+std::uint16_t DigitMask(const QString& text)
 {
     std::uint16_t mask = 0;
-    for (int i = 0; i < digits.size(); ++i)
-        if (const int d = digits::digitOrMinusOne(digits, i); d >= 0)
+    for (int i = 0; i < text.size(); ++i)
+        if (const int d = digits::digitOrMinusOne(text, i); d >= 0)
             mask |= std::uint16_t(1u << d);
     return mask;
 }

@@ -94,10 +94,10 @@ std::vector<Digits> readDigits(const QStringList& numbers)
     std::vector<Digits> out(std::size_t(numbers.size()));
     Digits* d = out.data();
     for (const QString& s : numbers) {
-        if (const auto a = digits::readAll<std::array<std::int8_t, 3>>(s, 3)) {
+        if (const auto a = digits::readAll<std::array<int, 3>>(s, 3)) {
             // The usual drawn number.
             const auto [x, y, z] = *a;
-            *d++ = {*a, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
+            *d++ = {{std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
             continue;
         }
         *d = {{-1, -1, -1}, false, 0};
