@@ -94,11 +94,15 @@ std::vector<Digits> readDigits(const QStringList& numbers)
     std::vector<Digits> out(std::size_t(numbers.size()));
     Digits* d = out.data();
     for (const QString& s : numbers) {
-        if (const auto a = digits::readAll<std::array<int, 3>>(s, 3)) {
-            // The usual drawn number.
-            const auto [x, y, z] = *a;
-            *d++ = {{std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
-            continue;
+        if (s.size() == 3) {
+            // The usual drawn number, read digit by digit: no array passes through memory.
+            const int x = digits::digitOrMinusOne(s, 0), y = digits::digitOrMinusOne(s, 1),
+                      z = digits::digitOrMinusOne(s, 2);
+            if ((x | y | z) >= 0) {
+                *d++ = {
+                    {std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
+                continue;
+            }
         }
         *d = {{-1, -1, -1}, false, 0};
         for (qsizetype p = 0; p < s.size(); ++p) {

@@ -37,10 +37,14 @@ std::optional<int> sumHeader(HeaderStep& h)
 // Sum of the first three characters of a drawn number; nothing when one is not a digit.
 std::optional<int> threeDigitSum(const QString& number)
 {
-    const auto d = digits::readLeading<std::array<int, 3>>(number, 3);
-    if (!d)
-        return std::nullopt;
-    return (*d)[0] + (*d)[1] + (*d)[2];
+    int s = 0;
+    for (int j = 0; j < 3; ++j) {
+        const int d = digits::digitOrMinusOne(number, j);
+        if (d < 0)
+            return std::nullopt;
+        s += d;
+    }
+    return s;
 }
 
 void sumRow(RowStep& s)
