@@ -44,9 +44,9 @@ struct ClassSplit
     QString ratio;     // counts joined by ":"
     QString tailClass; // class letter of (sum of all digits) mod 10
 };
-// 大 5-9, 小 0-4 (classes in that order).
+// 大 and 小 (digits::isBig), classes in that order.
 ClassSplit bigSmall(DigitSpan d);
-// 大 7-9, 中 3-6, 小 0-2.
+// 大, 中 and 小 (digits::bigMiddleSmall).
 ClassSplit bigMiddleSmall(DigitSpan d);
 // 质 and 合; tailClass stays empty.
 ClassSplit primeComposite(DigitSpan d);
