@@ -1,5 +1,6 @@
 #include "charts/core/chart_data.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 
@@ -111,16 +112,11 @@ QStringList numberLabels(int count)
 
 std::optional<std::vector<int>> drawDigits(const Draw& draw, int noNum)
 {
-    std::vector<int> digits;
+    auto read = digits::readLeading(draw.number, std::max(noNum, 0));
     // Room for the spare element the sorted routines add.
-    digits.reserve(std::size_t(std::max(noNum, 0)) + 1);
-    for (int pos = 0; pos < noNum; ++pos) {
-        const int d = draw.digit(pos);
-        if (d < 0)
-            return std::nullopt;
-        digits.push_back(d);
-    }
-    return digits;
+    if (read)
+        read->reserve(read->size() + 1);
+    return read;
 }
 
 std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, int noNum)
@@ -128,27 +124,30 @@ std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, i
     if (routine == Routine::Pos) {
         if (argument < 1 || argument > noNum)
             return std::nullopt;
-        const int d = draw.digit(argument - 1);
-        return d < 0 ? std::nullopt : std::optional<int>(d);
+        return digits::digitOrNone(draw.number, argument - 1);
     }
-    auto digits = drawDigits(draw, noNum);
-    if (!digits)
+    auto read = drawDigits(draw, noNum);
+    if (!read)
         return std::nullopt;
     switch (routine) {
     case Routine::Count:
-        return int(std::count_if(digits->begin(), digits->end(),
-                                 [&](int d) { return argument == 2 ? IsPrime(d) : d % 2 == argument; }));
+        // 1 counts the odd digits, 0 the even ones, 2 the prime ones.
+        return int(std::count_if(read->begin(), read->end(), [&](int d) {
+            if (argument == 2)
+                return digits::isPrime(d);
+            return argument == 1 ? digits::isOdd(d) : argument == 0 && !digits::isOdd(d);
+        }));
     case Routine::Size:
-        return int(
-            std::count_if(digits->begin(), digits->end(), [&](int d) { return argument == 0 ? d <= 4 : d > 4; }));
+        return int(std::count_if(read->begin(), read->end(),
+                                 [&](int d) { return argument == 0 ? !digits::isBig(d) : digits::isBig(d); }));
     case Routine::Sum:
-        return argument == 1 ? sumOf(*digits) % 10 : sumOf(*digits);
+        return argument == 1 ? sumOf(*read) % 10 : sumOf(*read);
     case Routine::Span:
-        return spanOf(*digits);
+        return spanOf(*read);
     case Routine::AC:
-        return acValue(*digits);
+        return acValue(*read);
     case Routine::Link:
-        return linkedDigits(*digits);
+        return linkedDigits(*read);
     default:
         return std::nullopt;
     }

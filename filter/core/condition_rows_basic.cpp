@@ -1,6 +1,7 @@
 // The groups 遗漏, 奇偶 and 大小.
 #include "filter/core/condition_rows.h"
 
+#include "app/core/digits.h"
 #include "filter/core/filter_statistics.h"
 
 #include <algorithm>
@@ -43,20 +44,11 @@ std::int64_t boxOmissionSum(const Bet& b, const Compiled& c)
     return s;
 }
 
-bool odd(int d)
-{
-    return d % 2 == 1;
-}
-bool big(int d)
-{
-    return d >= 5;
-}
-
 std::int64_t oddCount(const Bet& b, const Compiled&)
 {
     int k = 0;
     for (int p = 0; p < b.n; ++p)
-        k += odd(b.d[std::size_t(p)]);
+        k += digits::isOdd(b.d[std::size_t(p)]);
     return k;
 }
 
@@ -64,7 +56,7 @@ std::int64_t bigCount(const Bet& b, const Compiled&)
 {
     int k = 0;
     for (int p = 0; p < b.n; ++p)
-        k += big(b.d[std::size_t(p)]);
+        k += digits::isBig(b.d[std::size_t(p)]);
     return k;
 }
 
@@ -84,11 +76,11 @@ std::int64_t sumTail(const Bet& b, const Compiled& c)
 // Class 0 is the first class of the pair: odd, big.
 int oddClass(int d, const Compiled&)
 {
-    return odd(d) ? 0 : 1;
+    return digits::isOdd(d) ? 0 : 1;
 }
 int bigClass(int d, const Compiled&)
 {
-    return big(d) ? 0 : 1;
+    return digits::isBig(d) ? 0 : 1;
 }
 
 const char* const kCounts = "0|1|2|3";

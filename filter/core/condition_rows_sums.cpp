@@ -1,6 +1,7 @@
 // The groups 和值与合值, 特码和, 012路 and 大中小.
 #include "filter/core/condition_rows.h"
 
+#include "app/core/digits.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/condition_values_misc.h"
 #include "filter/core/filter_test.h"
@@ -68,19 +69,19 @@ template <int Road> std::int64_t roadCount(const Bet& b, const Compiled&)
 
 int road(int digit, const Compiled&)
 {
-    return digit % 3;
+    return digits::road(digit);
 }
 
 int bigMiddleSmall(int digit, const Compiled&)
 {
-    return cond::bigMiddleSmall(digit);
+    return digits::bigMiddleSmall(digit);
 }
 
 template <int Class> std::int64_t classCount(const Bet& b, const Compiled&)
 {
     int k = 0;
     for (int p = 0; p < b.n; ++p)
-        k += cond::bigMiddleSmall(b.d[std::size_t(p)]) == Class;
+        k += digits::bigMiddleSmall(b.d[std::size_t(p)]) == Class;
     return k;
 }
 

@@ -1,5 +1,7 @@
 #include "filter/core/condition_values.h"
 
+#include "app/core/digits.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,32 +32,27 @@ int sumTail(Digits d)
 
 int evenSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return v % 2 == 0; });
+    return sumWhere(d, [](int v) { return !digits::isOdd(v); });
 }
 
 int oddSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return v % 2 == 1; });
+    return sumWhere(d, digits::isOdd);
 }
 
 int bigSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return v >= 5; });
+    return sumWhere(d, digits::isBig);
 }
 
 int smallSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return v <= 4; });
+    return sumWhere(d, [](int v) { return !digits::isBig(v); });
 }
 
 int roadCount(Digits d, int road)
 {
-    return int(std::count_if(d.begin(), d.end(), [road](int v) { return v % 3 == road; }));
-}
-
-int bigMiddleSmall(int digit)
-{
-    return digit >= 7 ? 0 : (digit >= 3 ? 1 : 2);
+    return int(std::count_if(d.begin(), d.end(), [road](int v) { return digits::road(v) == road; }));
 }
 
 int remainderSum(Digits d, int k)
@@ -110,26 +107,12 @@ int reversePositionProductSum(Digits d)
 
 std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count)
 {
-    std::array<int, 3> l{};
-    if (count < 0 || count > 3 || latest.size() < count)
-        return std::nullopt;
-    for (int p = 0; p < count; ++p) {
-        const QChar c = latest.at(p);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        l[p] = c.unicode() - u'0';
-    }
-    return l;
+    return digits::readLeading<std::array<int, 3>>(latest, count);
 }
 
 std::optional<int> latestDigitAt(const QString& latest, int position)
 {
-    if (position < 0 || position >= latest.size())
-        return std::nullopt;
-    const QChar c = latest.at(position);
-    if (c < u'0' || c > u'9')
-        return std::nullopt;
-    return c.unicode() - u'0';
+    return digits::digitOrNone(latest, position);
 }
 
 int sumAmplitude(Digits d, const std::array<int, 3>& latest)

@@ -22,13 +22,11 @@ int sumTail(Digits d); // 合值: the sum's last digit
 // 特码和: the sum of the digits of one class, every position counted.
 int evenSum(Digits d);
 int oddSum(Digits d);
-int bigSum(Digits d);   // digits 5..9
-int smallSum(Digits d); // digits 0..4
+int bigSum(Digits d);   // big digits
+int smallSum(Digits d); // small digits
 
-// Positions whose digit has the road (digit mod 3).
+// Positions whose digit has the road.
 int roadCount(Digits d, int road);
-// 大中小 class of a digit: 0 大 (7-9), 1 中 (3-6), 2 小 (0-2).
-int bigMiddleSmall(int digit);
 
 // Sum of (digit mod k) over the positions, not the digit sum's remainder.
 int remainderSum(Digits d, int k);

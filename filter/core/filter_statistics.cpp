@@ -1,5 +1,6 @@
 #include "filter/core/filter_statistics.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 
@@ -60,7 +61,7 @@ YiLou CalcYiLou(const Draws& held, int noNum)
     for (int d = 0; d < 10; ++d) {
         y.ZxYiLou[d] = omission(held, [&](const Draw& draw) {
             for (int p = 0; p < noNum; ++p)
-                if (draw.digit(p) == d)
+                if (digits::digitOrMinusOne(draw.number, p) == d)
                     return true;
             return false;
         });
@@ -68,7 +69,8 @@ YiLou CalcYiLou(const Draws& held, int noNum)
     // Always the three positions of a 3D number, whatever the play's digit count.
     for (int p = 0; p < 3; ++p)
         for (int d = 0; d < 10; ++d)
-            y.DxYiLou[p][d] = omission(held, [&](const Draw& draw) { return draw.digit(p) == d; });
+            y.DxYiLou[p][d] =
+                omission(held, [&](const Draw& draw) { return digits::digitOrMinusOne(draw.number, p) == d; });
     return y;
 }
 
@@ -83,13 +85,13 @@ std::optional<DigitSets> CalcHotNo(const Draws& held, int noNum)
     const std::size_t first = held.size() > 7 ? held.size() - 7 : 0;
     for (std::size_t i = first; i < held.size(); ++i)
         for (int p = 0; p < noNum; ++p)
-            if (const int d = held[i].digit(p); d >= 0)
+            if (const int d = digits::digitOrMinusOne(held[i].number, p); d >= 0)
                 ++table[d][0];
     SortNoDesc(table);
     DigitSets sets;
     for (int r = 0; r < 10; ++r) {
         const int count = table[r][0];
-        sets[count >= 3 ? 0 : count == 2 ? 1 : 2] += digitChar(table[r][1]);
+        sets[std::size_t(digits::hotWarmCold(count))] += digitChar(table[r][1]);
     }
     return sets;
 }
@@ -101,7 +103,7 @@ std::optional<DigitSets> CalcLinNo(const Draws& held, int noNum)
     const QString& n = held.back().number;
     DigitSets sets;
     for (int p = 0; p < noNum; ++p) {
-        const int d = held.back().digit(p);
+        const int d = digits::digitOrMinusOne(n, p);
         if (d < 0)
             continue;
         for (int neighbour : {(d + 9) % 10, (d + 1) % 10}) {
@@ -143,16 +145,16 @@ std::optional<History> CalcHistoryNo(const Draws& held, const QString& period, i
         start = std::max<qint64>(1, k - *n + 1);
     }
     History h;
-    std::vector<int> digits(std::size_t(noNum) + 1);
+    std::vector<int> sorted(std::size_t(noNum) + 1);
     for (qint64 place = start; place <= k; ++place) {
         const Draw& draw = held[std::size_t(place - 1)];
         h.HisDxNo += draw.number + QLatin1Char(',');
         for (int p = 0; p < noNum; ++p)
-            digits[p] = std::max(0, draw.digit(p));
-        digits[noNum] = 0;
-        SortNo(digits);
+            sorted[p] = digits::digitOrZero(draw.number, p);
+        sorted[noNum] = 0;
+        SortNo(sorted);
         for (int p = 0; p < noNum; ++p)
-            h.HisZxNo += digitChar(digits[p]);
+            h.HisZxNo += digitChar(sorted[p]);
         h.HisZxNo += QLatin1Char(',');
     }
     return h;

@@ -3,6 +3,8 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace omission {
 
 int AmplitudeAt(const QString& number, const QString* previous, int pos)
 {
-    const int d = digitAt(number, pos);
-    const int q = previous ? digitAt(*previous, pos) : 0;
+    const int d = digits::digitOrMinusOne(number, pos);
+    const int q = previous ? digits::digitOrMinusOne(*previous, pos) : 0;
     if (d < 0 || q < 0)
         return -1;
     return std::abs(d - q);

@@ -3,7 +3,7 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
-#include "app/core/shared_routines.h"
+#include "app/core/digits.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,11 +18,11 @@ namespace {
 std::optional<bool> inFirstClass(const QString& chooser, int d)
 {
     if (chooser == QStringLiteral("大小"))
-        return d < 0 || d > 4;
+        return d < 0 || digits::isBig(d);
     if (chooser == QStringLiteral("奇偶"))
-        return d < 0 || d % 2 == 1;
+        return d < 0 || digits::isOdd(d);
     if (chooser == QStringLiteral("质合"))
-        return d < 0 || IsPrime(d);
+        return d < 0 || digits::isPrime(d);
     return std::nullopt;
 }
 
@@ -38,7 +38,7 @@ QString ChooserPattern(const QString& number, int noNum, const std::array<QStrin
     QString pattern;
     for (int p = 0; p < noNum; ++p) {
         const QString& chooser = choosers[std::size_t(std::min(p, 2))];
-        if (const auto first = inFirstClass(chooser, digitAt(number, p)))
+        if (const auto first = inFirstClass(chooser, digits::digitOrMinusOne(number, p)))
             pattern += letter(chooser, *first);
     }
     return pattern;

@@ -2,6 +2,8 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
+
 namespace omission {
 
 namespace {
@@ -32,10 +34,10 @@ const std::vector<ClassSumList>& classSumLists()
         for (int x : range(5, 27))
             big.push_back(x);
         return std::vector<ClassSumList>{
-            {2, u"奇数和", [](int d) { return d % 2 == 1; }, odd},
-            {3, u"偶数和", [](int d) { return d % 2 == 0; }, range(0, 24, 2)},
-            {4, u"大数和", [](int d) { return d > 4; }, big},
-            {5, u"小数和", [](int d) { return d <= 4; }, range(0, 12)},
+            {2, u"奇数和", digits::isOdd, odd},
+            {3, u"偶数和", [](int d) { return !digits::isOdd(d); }, range(0, 24, 2)},
+            {4, u"大数和", digits::isBig, big},
+            {5, u"小数和", [](int d) { return !digits::isBig(d); }, range(0, 12)},
         };
     }();
     return lists;
@@ -55,7 +57,7 @@ YiLouRows buildClassSumList(const ClassSumList& list, const ListRequest& req)
         const QString& no = req.draw(k).number;
         int s = 0;
         for (int p = 0; p < req.noNum; ++p) {
-            const int d = digitAt(no, p);
+            const int d = digits::digitOrMinusOne(no, p);
             if (d >= 0 && list.inClass(d)) // a non-digit adds nothing
                 s += d;
         }

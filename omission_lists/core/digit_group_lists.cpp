@@ -4,6 +4,7 @@
 #include "omission_lists/core/list_combinations.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
 #include "app/core/shared_routines.h"
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 
 namespace omission {
 
-std::uint16_t DigitMask(const QString& digits)
+std::uint16_t DigitMask(const QString& text)
 {
     std::uint16_t mask = 0;
-    for (int i = 0; i < digits.size(); ++i)
-        if (const int d = digitAt(digits, i); d >= 0)
+    for (int i = 0; i < text.size(); ++i)
+        if (const int d = digits::digitOrMinusOne(text, i); d >= 0)
             mask |= std::uint16_t(1u << d);
     return mask;
 }
@@ -26,7 +27,7 @@ int PositionsInGroup(const QString& number, int noNum, std::uint16_t group)
     int c = 0;
     const int n = std::min(noNum, int(number.size()));
     for (int p = 0; p < n; ++p)
-        if (const int d = digitAt(number, p); d >= 0 && (group >> d) & 1u)
+        if (const int d = digits::digitOrMinusOne(number, p); d >= 0 && (group >> d) & 1u)
             ++c;
     return c;
 }
@@ -96,7 +97,7 @@ ListBuilder digitGroupList(int index)
         std::vector<std::uint8_t> digits(std::size_t(n) * std::size_t(positions));
         for (int d = 0; d < n; ++d)
             for (int p = 0; p < positions; ++p) {
-                const int v = digitAt(req.draw(d).number, p);
+                const int v = digits::digitOrMinusOne(req.draw(d).number, p);
                 digits[std::size_t(d) * std::size_t(positions) + std::size_t(p)] = std::uint8_t(v < 0 ? 10 : v);
             }
         for (int r = 1; r < column.rows(); ++r) {

@@ -3,6 +3,7 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
 #include "tables/core/draw_features.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ namespace omission {
 
 QString NumberTypeOf(const QString& number)
 {
-    const auto d = ana::digitsOf(number.left(3), 3);
+    const auto d = digits::readLeading(number, 3);
     if (!d)
         return {};
     const std::vector<int> s = ana::sortedDigits(*d);
@@ -37,13 +38,13 @@ QStringList NumberTypeLabels()
 
 int SpanOf(const QString& number, int noNum)
 {
-    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    const auto d = digits::readAll(number.left(noNum), noNum);
     return d ? ana::spanOf(*d) : -1;
 }
 
 int RemainderSum(const QString& number, int noNum, int modulus)
 {
-    const auto d = ana::digitsOf(number.left(noNum), noNum);
+    const auto d = digits::readAll(number.left(noNum), noNum);
     if (!d || modulus < 3 || modulus > 7)
         return -1;
     return ana::remainderSums(*d)[std::size_t(modulus - 3)];

@@ -69,16 +69,6 @@ struct ListRequest
     const Draw* before(int k, int back = 1) const;
 };
 
-// Digit at character position pos (0 = 百) of a drawn number, or -1 when the
-// character is missing or not a digit.
-inline int digitAt(const QString& number, int pos)
-{
-    if (pos < 0 || pos >= number.size())
-        return -1;
-    const char16_t c = number.at(pos).unicode();
-    return (c >= u'0' && c <= u'9') ? int(c - u'0') : -1;
-}
-
 // The class value text of a draw (a pattern such as "2奇1偶" or "大小中"),
 // kept without allocating. A text longer than the capacity equals nothing:
 // no row label is that long.

@@ -3,6 +3,8 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -19,8 +21,8 @@ const std::array<PositionPair, 6> kPositionPairs{{
 
 int PositionPairValue(const QString& number, const PositionPair& pair)
 {
-    const int a = digitAt(number, pair.a);
-    const int b = digitAt(number, pair.b);
+    const int a = digits::digitOrMinusOne(number, pair.a);
+    const int b = digits::digitOrMinusOne(number, pair.b);
     if (a < 0 || b < 0)
         return -1;
     return pair.sum ? a + b : std::abs(a - b);

@@ -3,6 +3,7 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
 #include "tables/core/draw_sequence.h"
 
 #include <array>
@@ -23,7 +24,7 @@ std::vector<int> digitsOrNone(const QString* number, int noNum)
 {
     if (!number)
         return {};
-    return ana::digitsOf(*number, noNum).value_or(std::vector<int>{});
+    return digits::readAll(*number, noNum).value_or(std::vector<int>{});
 }
 
 } // namespace
@@ -31,8 +32,8 @@ std::vector<int> digitsOrNone(const QString* number, int noNum)
 std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number, int noNum, const QString* previous,
                                                           const QString* beforePrevious, RelationFamily family)
 {
-    const auto digits = ana::digitsOf(number, noNum);
-    if (!digits)
+    const auto d = digits::readAll(number, noNum);
+    if (!d)
         return std::nullopt;
     RelationClasses c;
     if (family == RelationFamily::NeighbourIsolatedPassed && !previous) {
@@ -44,8 +45,8 @@ std::optional<RelationClasses> ClassesAgainstEarlierDraws(const QString& number,
     }
     const std::vector<int> p1 = digitsOrNone(previous, noNum);
     const ana::ThreeClasses t = family == RelationFamily::RepeatSkipMiddle
-                                    ? ana::repeatSkipMiddleOf(*digits, p1, digitsOrNone(beforePrevious, noNum))
-                                    : ana::neighbourIsolatedPassedOf(*digits, p1);
+                                    ? ana::repeatSkipMiddleOf(*d, p1, digitsOrNone(beforePrevious, noNum))
+                                    : ana::neighbourIsolatedPassedOf(*d, p1);
     c.pattern = t.pattern;
     for (std::size_t i = 0; i < 3; ++i)
         c.counts[i] = t.counts[i];

@@ -3,6 +3,8 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -14,7 +16,7 @@ int DigitSum(const QString& number, int noNum)
     int s = 0;
     const int n = std::min(noNum, int(number.size()));
     for (int p = 0; p < n; ++p)
-        s += std::max(0, digitAt(number, p));
+        s += digits::digitOrZero(number, p);
     return s;
 }
 

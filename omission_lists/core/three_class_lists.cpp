@@ -2,6 +2,8 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
+#include "app/core/digits.h"
+
 namespace omission {
 
 namespace {
@@ -15,14 +17,12 @@ constexpr int kBoxCounts[10][3] = {{3, 0, 0}, {2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {
 // takes the class of the first test (小 and road 0).
 int sizeClass(int d)
 {
-    if (d < 0 || d < 3)
-        return 2;
-    return d >= 7 ? 0 : 1;
+    return d < 0 ? 2 : digits::bigMiddleSmall(d);
 }
 
 int road(int d)
 {
-    return d < 0 ? 0 : d % 3;
+    return d < 0 ? 0 : digits::road(d);
 }
 
 QStringList straightLabels(const QString& letters)
@@ -73,7 +73,7 @@ YiLouRows buildBoxSize(const ListRequest& req)
     return build(labels, req, [&](const QString& no) {
         int big = 0, small = 0;
         for (int p = 0; p < req.noNum; ++p) {
-            const int c = sizeClass(digitAt(no, p));
+            const int c = sizeClass(digits::digitOrMinusOne(no, p));
             small += c == 2;
             big += c == 0;
         }
@@ -87,7 +87,7 @@ YiLouRows buildStraightSize(const ListRequest& req)
     return build(straightLabels(letters), req, [&](const QString& no) {
         ClassText v;
         for (int p = 0; p < req.noNum; ++p)
-            v.append(letters.at(sizeClass(digitAt(no, p))));
+            v.append(letters.at(sizeClass(digits::digitOrMinusOne(no, p))));
         return v;
     });
 }
@@ -100,7 +100,7 @@ YiLouRows buildBoxRoad(const ListRequest& req)
     return build(labels, req, [&](const QString& no) {
         int r0 = 0, r1 = 0;
         for (int p = 0; p < req.noNum; ++p) {
-            const int r = road(digitAt(no, p));
+            const int r = road(digits::digitOrMinusOne(no, p));
             r0 += r == 0;
             r1 += r == 1;
         }
@@ -113,9 +113,9 @@ YiLouRows buildStraightRoad(const ListRequest& req)
     return build(straightLabels(QStringLiteral("012")), req, [&](const QString& no) {
         ClassText v;
         for (int p = 0; p < req.noNum; ++p) {
-            const int d = digitAt(no, p);
+            const int d = digits::digitOrMinusOne(no, p);
             if (d >= 0) // the append itself fails for a non-digit: nothing is added
-                v.append(char16_t(u'0' + d % 3));
+                v.append(char16_t(u'0' + digits::road(d)));
         }
         return v;
     });

@@ -2,7 +2,7 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 
-#include "app/core/shared_routines.h"
+#include "app/core/digits.h"
 
 namespace omission {
 
@@ -14,9 +14,9 @@ struct Split
     bool (*inFirst)(int digit);
 };
 
-const Split kOddEven{u'奇', u'偶', [](int d) { return d % 2 == 1; }};
-const Split kBigSmall{u'大', u'小', [](int d) { return d > 4; }};
-const Split kPrime{u'质', u'合', [](int d) { return IsPrime(d); }};
+const Split kOddEven{u'奇', u'偶', digits::isOdd};
+const Split kBigSmall{u'大', u'小', digits::isBig};
+const Split kPrime{u'质', u'合', digits::isPrime};
 
 // A position without a digit counts in the first class: its class test
 // failed, and the step after a failed test is the one taken when it holds.
@@ -54,7 +54,7 @@ YiLouRows buildBox(const Split& s, const ListRequest& req)
         const QString& no = req.draw(k).number;
         int c = 0;
         for (int p = 0; p < req.noNum; ++p)
-            c += firstClass(s, digitAt(no, p)) ? 1 : 0;
+            c += firstClass(s, digits::digitOrMinusOne(no, p)) ? 1 : 0;
         ClassText& v = values[std::size_t(k)];
         v.appendNumber(c);
         v.append(s.first);
@@ -71,7 +71,7 @@ YiLouRows buildStraight(const Split& s, QStringList labels, const ListRequest& r
     for (int k = 0; k < req.n(); ++k) {
         const QString& no = req.draw(k).number;
         for (int p = 0; p < req.noNum; ++p)
-            values[std::size_t(k)].append(firstClass(s, digitAt(no, p)) ? s.first : s.second);
+            values[std::size_t(k)].append(firstClass(s, digits::digitOrMinusOne(no, p)) ? s.first : s.second);
     }
     return e.fillLabelRows(labels, values);
 }

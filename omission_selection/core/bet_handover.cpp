@@ -1,5 +1,6 @@
 #include "omission_selection/core/bet_handover.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 
@@ -81,13 +82,11 @@ DirectBets boxPairBets(const std::vector<PickedRow>& rows)
     for (const PickedRow& r : rows) {
         for (int d = 0; d <= 9; ++d) {
             const QString candidate = r.col0 + QString::number(d);
-            std::array<int, 4> digits{};
-            for (int i = 0; i < 3; ++i) {
-                const QChar c = i < candidate.size() ? candidate.at(i) : QChar();
-                digits[std::size_t(i)] = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : 0;
-            }
-            SortNo(digits);
-            const QString bet = QString::number(digits[0]) + QString::number(digits[1]) + QString::number(digits[2]);
+            std::array<int, 4> sorted{};
+            for (int i = 0; i < 3; ++i)
+                sorted[std::size_t(i)] = digits::digitOrZero(candidate, i);
+            SortNo(sorted);
+            const QString bet = QString::number(sorted[0]) + QString::number(sorted[1]) + QString::number(sorted[2]);
             if (written.contains(bet))
                 continue;
             written.insert(bet);

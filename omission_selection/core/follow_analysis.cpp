@@ -1,5 +1,6 @@
 #include "omission_selection/core/follow_analysis.h"
 
+#include "app/core/digits.h"
 #include "app/core/shared_routines.h"
 
 #include <QStringList>
@@ -11,10 +12,8 @@ namespace follow {
 Digits digitsOf(const QString& number)
 {
     Digits d{};
-    for (int p = 0; p < 3; ++p) {
-        const QChar c = p < number.size() ? number.at(p) : QChar();
-        d[std::size_t(p)] = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
-    }
+    for (int p = 0; p < 3; ++p)
+        d[std::size_t(p)] = digits::digitOrMinusOne(number, p);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "omission_selection/core/omission_tables.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 
@@ -93,12 +94,11 @@ std::vector<Digits> readDigits(const QStringList& numbers)
     std::vector<Digits> out(std::size_t(numbers.size()));
     Digits* d = out.data();
     for (const QString& s : numbers) {
-        const QChar* c = s.constData();
         if (s.size() == 3) {
-            // The usual drawn number, read without a loop.
-            const unsigned x = c[0].unicode() - unsigned('0'), y = c[1].unicode() - unsigned('0'),
-                           z = c[2].unicode() - unsigned('0');
-            if (x < 10 && y < 10 && z < 10) {
+            // The usual drawn number, read digit by digit: no array passes through memory.
+            const int x = digits::digitOrMinusOne(s, 0), y = digits::digitOrMinusOne(s, 1),
+                      z = digits::digitOrMinusOne(s, 2);
+            if ((x | y | z) >= 0) {
                 *d++ = {
                     {std::int8_t(x), std::int8_t(y), std::int8_t(z)}, true, std::uint16_t(1u << x | 1u << y | 1u << z)};
                 continue;
@@ -106,8 +106,8 @@ std::vector<Digits> readDigits(const QStringList& numbers)
         }
         *d = {{-1, -1, -1}, false, 0};
         for (qsizetype p = 0; p < s.size(); ++p) {
-            const unsigned v = c[p].unicode() - unsigned('0');
-            if (v >= 10)
+            const int v = digits::digitOrMinusOne(s, p);
+            if (v < 0)
                 continue;
             d->anywhere |= std::uint16_t(1u << v);
             if (p < 3)

@@ -1,33 +1,73 @@
 #include "selection/core/candidate_digits.h"
 
+#include "app/core/digits.h"
+
+#include <cstdint>
+
 namespace candidates {
 
 namespace {
+
+using digits::maskOf;
+
+// The digit list of a set of digits (bit d for the digit d), ascending.
+constexpr std::array<char, kListLength + 1> listOf(std::uint16_t set)
+{
+    std::array<char, kListLength + 1> list{};
+    int place = 0;
+    for (int d = 0; d <= 9; ++d)
+        if ((set >> d) & 1u)
+            list[std::size_t(2 * place++)] = char('0' + d);
+    for (; place < kPlaces; ++place)
+        list[std::size_t(2 * place)] = '_';
+    for (int i = 1; i < kListLength; i += 2)
+        list[std::size_t(i)] = '-';
+    return list;
+}
+template <std::uint16_t Set> constexpr std::array<char, kListLength + 1> kList = listOf(Set);
+
+constexpr std::uint16_t kAll = maskOf([](int) { return true; });
+constexpr std::uint16_t kBig = maskOf(digits::isBig);
+constexpr std::uint16_t kSmall = kAll & ~kBig;
+constexpr std::uint16_t kOdd = maskOf(digits::isOdd);
+constexpr std::uint16_t kEven = kAll & ~kOdd;
+constexpr std::uint16_t kPrime = maskOf(digits::isPrime);
+constexpr std::uint16_t road(int r)
+{
+    return maskOf([r](int d) { return digits::road(d) == r; });
+}
+// 大中小: 0 big, 1 middle, 2 small.
+constexpr std::uint16_t sizeClass(int c)
+{
+    return maskOf([c](int d) { return digits::bigMiddleSmall(d) == c; });
+}
+
 constexpr std::array<Preset, 23> kPresets{{
-    {"全部", "0-1-2-3-4-5-6-7-8-9"},
-    {"0路", "0-3-6-9-_-_-_-_-_-_"},
-    {"1路", "1-4-7-_-_-_-_-_-_-_"},
-    {"2路", "2-5-8-_-_-_-_-_-_-_"},
-    {"01路", "0-1-3-4-6-7-9-_-_-_"},
-    {"02路", "0-2-3-5-6-8-9-_-_-_"},
-    {"12路", "1-2-4-5-7-8-_-_-_-_"},
-    {"大数", "5-6-7-8-9-_-_-_-_-_"},
-    {"小数", "0-1-2-3-4-_-_-_-_-_"},
-    {"奇数", "1-3-5-7-9-_-_-_-_-_"},
-    {"偶数", "0-2-4-6-8-_-_-_-_-_"},
-    {"大奇", "5-7-9-_-_-_-_-_-_-_"},
-    {"小奇", "1-3-_-_-_-_-_-_-_-_"},
-    {"大偶", "6-8-_-_-_-_-_-_-_-_"},
-    {"小偶", "0-2-4-_-_-_-_-_-_-_"},
-    {"大数(大中小)", "7-8-9-_-_-_-_-_-_-_"},
-    {"中数(大中小)", "3-4-5-6-_-_-_-_-_-_"},
-    {"小数(大中小)", "0-1-2-_-_-_-_-_-_-_"},
-    {"大中数(大中小)", "3-4-5-6-7-8-9-_-_-_"},
-    {"大小数(大中小)", "0-1-2-7-8-9-_-_-_-_"},
-    {"中小数(大中小)", "0-1-2-3-4-5-6-_-_-_"},
-    {"质数", "1-2-3-5-7-_-_-_-_-_"},
-    {"合数", "0-4-6-8-9-_-_-_-_-_"},
+    {"全部", kList<kAll>.data()},
+    {"0路", kList<road(0)>.data()},
+    {"1路", kList<road(1)>.data()},
+    {"2路", kList<road(2)>.data()},
+    {"01路", kList<road(0) | road(1)>.data()},
+    {"02路", kList<road(0) | road(2)>.data()},
+    {"12路", kList<road(1) | road(2)>.data()},
+    {"大数", kList<kBig>.data()},
+    {"小数", kList<kSmall>.data()},
+    {"奇数", kList<kOdd>.data()},
+    {"偶数", kList<kEven>.data()},
+    {"大奇", kList<kBig & kOdd>.data()},
+    {"小奇", kList<kSmall & kOdd>.data()},
+    {"大偶", kList<kBig & kEven>.data()},
+    {"小偶", kList<kSmall & kEven>.data()},
+    {"大数(大中小)", kList<sizeClass(0)>.data()},
+    {"中数(大中小)", kList<sizeClass(1)>.data()},
+    {"小数(大中小)", kList<sizeClass(2)>.data()},
+    {"大中数(大中小)", kList<sizeClass(0) | sizeClass(1)>.data()},
+    {"大小数(大中小)", kList<sizeClass(0) | sizeClass(2)>.data()},
+    {"中小数(大中小)", kList<sizeClass(1) | sizeClass(2)>.data()},
+    {"质数", kList<kPrime>.data()},
+    {"合数", kList<kAll & ~kPrime>.data()},
 }};
+
 } // namespace
 
 QString emptyDigitList()

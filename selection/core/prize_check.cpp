@@ -1,5 +1,6 @@
 #include "selection/core/prize_check.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
 
@@ -7,16 +8,14 @@ namespace prizecheck {
 
 std::optional<QString> boxKey(const QString& number, int digits)
 {
-    if (digits < 1 || number.size() < digits)
+    if (digits < 1)
         return std::nullopt;
+    std::optional<std::vector<int>> read = digits::readLeading(number, digits);
+    if (!read)
+        return std::nullopt;
+    std::vector<int>& a = *read;
     // One spare element at the end, as SortNo expects.
-    std::vector<int> a(std::size_t(digits) + 1, 0);
-    for (int i = 0; i < digits; ++i) {
-        const QChar c = number.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        a[std::size_t(i)] = c.unicode() - '0';
-    }
+    a.push_back(0);
     SortNo(a);
     QString key;
     for (int i = 0; i < digits; ++i)

@@ -14,15 +14,6 @@ struct Draw
     QString ballSet;      // QiuNo
     QString trial;        // TryNo
 
-    // Digit at position pos (0 = 百), or -1 when that character is not a digit.
-    int digit(int pos) const
-    {
-        if (pos < 0 || pos >= number.size())
-            return -1;
-        const QChar c = number.at(pos);
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
-    }
-
     friend bool operator==(const Draw&, const Draw&) = default;
 };
 

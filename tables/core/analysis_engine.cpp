@@ -1,5 +1,6 @@
 #include "tables/core/analysis_engine.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "tables/core/analysis_registry.h"
 
@@ -66,11 +67,8 @@ std::array<std::int16_t, 4> digitArray(const QString& number, int noNum)
 {
     std::array<std::int16_t, 4> d{};
     const int n = std::clamp(noNum, 0, 3);
-    for (int j = 0; j < n && j < number.size(); ++j) {
-        const QChar c = number.at(j);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            d[std::size_t(j)] = std::int16_t(c.unicode() - '0');
-    }
+    for (int j = 0; j < n; ++j)
+        d[std::size_t(j)] = std::int16_t(digits::digitOrZero(number, j));
     return d;
 }
 

@@ -2,6 +2,8 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/core/analysis_registry.h"
 
+#include "app/core/digits.h"
+
 #include <cmath>
 
 namespace ana {
@@ -35,14 +37,12 @@ std::optional<int> sumHeader(HeaderStep& h)
 // Sum of the first three characters of a drawn number; nothing when one is not a digit.
 std::optional<int> threeDigitSum(const QString& number)
 {
-    if (number.size() < 3)
-        return std::nullopt;
     int s = 0;
     for (int j = 0; j < 3; ++j) {
-        const QChar c = number.at(j);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        const int d = digits::digitOrMinusOne(number, j);
+        if (d < 0)
             return std::nullopt;
-        s += c.unicode() - '0';
+        s += d;
     }
     return s;
 }
@@ -115,8 +115,9 @@ void oddEvenRow(RowStep& s)
     int oddCount = 0, oddSum = 0, evenSum = 0;
     for (int j = 0; j < s.noNum; ++j) {
         const int v = s.d[std::size_t(j)];
-        pattern += oddEven(v);
-        if (v % 2 != 0) {
+        const bool isOdd = digits::isOdd(v);
+        pattern += isOdd ? QStringLiteral("奇") : QStringLiteral("偶");
+        if (isOdd) {
             odd += numberText(v) + QLatin1Char(' ');
             ++oddCount;
             oddSum += v;
@@ -147,7 +148,7 @@ void roadRow(RowStep& s)
     std::array<int, 5> roads{};
     QString straight;
     for (int j = 0; j < s.noNum; ++j) {
-        const int v = s.d[std::size_t(j)] % 3;
+        const int v = digits::road(s.d[std::size_t(j)]);
         ++roads[std::size_t(v)];
         straight += QChar(u'0' + v);
     }

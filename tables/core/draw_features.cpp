@@ -1,5 +1,6 @@
 #include "tables/core/draw_features.h"
 
+#include "app/core/digits.h"
 #include "app/core/shared_routines.h"
 
 #include <QStringList>
@@ -8,20 +9,6 @@
 #include <cstdlib>
 
 namespace ana {
-
-std::optional<std::vector<int>> digitsOf(const QString& number, int n)
-{
-    if (n <= 0 || number.size() != n)
-        return std::nullopt;
-    std::vector<int> d(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        const QChar c = number.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        d[size_t(i)] = c.unicode() - '0';
-    }
-    return d;
-}
 
 std::vector<int> sortedDigits(DigitSpan d)
 {
@@ -63,18 +50,18 @@ ClassSplit split(DigitSpan d, const QStringList& letters, int (*classOf)(int))
 
 ClassSplit bigSmall(DigitSpan d)
 {
-    return split(d, {QStringLiteral("大"), QStringLiteral("小")}, [](int v) { return v > 4 ? 0 : 1; });
+    return split(d, {QStringLiteral("大"), QStringLiteral("小")}, [](int v) { return digits::isBig(v) ? 0 : 1; });
 }
 
 ClassSplit bigMiddleSmall(DigitSpan d)
 {
-    return split(d, {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")},
-                 [](int v) { return v > 6 ? 0 : (v < 3 ? 2 : 1); });
+    return split(d, {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")}, digits::bigMiddleSmall);
 }
 
 ClassSplit primeComposite(DigitSpan d)
 {
-    ClassSplit r = split(d, {QStringLiteral("质"), QStringLiteral("合")}, [](int v) { return IsPrime(v) ? 0 : 1; });
+    ClassSplit r =
+        split(d, {QStringLiteral("质"), QStringLiteral("合")}, [](int v) { return digits::isPrime(v) ? 0 : 1; });
     r.tailClass.clear();
     return r;
 }

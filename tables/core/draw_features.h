@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,9 +30,6 @@ template <typename T> DigitArray digitArrayOf(const T& digits, int n)
     return a;
 }
 
-// Digits of a stored number in position order, or nothing when it is not
-// exactly n digit characters.
-std::optional<std::vector<int>> digitsOf(const QString& number, int n);
 // Ascending copy (the order SortNo gives the positions in use).
 std::vector<int> sortedDigits(DigitSpan d);
 
@@ -48,11 +44,11 @@ struct ClassSplit
     QString ratio;     // counts joined by ":"
     QString tailClass; // class letter of (sum of all digits) mod 10
 };
-// 大 5-9, 小 0-4 (classes in that order).
+// 大 and 小 (digits::isBig), classes in that order.
 ClassSplit bigSmall(DigitSpan d);
-// 大 7-9, 中 3-6, 小 0-2.
+// 大, 中 and 小 (digits::bigMiddleSmall).
 ClassSplit bigMiddleSmall(DigitSpan d);
-// 质 (IsPrime) and 合; tailClass stays empty.
+// 质 and 合; tailClass stays empty.
 ClassSplit primeComposite(DigitSpan d);
 
 // Distinct differences between the sorted digits, zero included.

@@ -1,5 +1,7 @@
 #include "tables/core/draw_sequence.h"
 
+#include "app/core/digits.h"
+
 #include <algorithm>
 
 namespace ana {
@@ -9,7 +11,7 @@ DigitRows digitRows(const Draws& draws, int noNum)
     DigitRows rows;
     rows.reserve(draws.size());
     for (const Draw& d : draws)
-        rows.push_back(digitsOf(d.number, noNum).value_or(std::vector<int>(size_t(std::max(noNum, 0)), 0)));
+        rows.push_back(digits::readAll(d.number, noNum).value_or(std::vector<int>(size_t(std::max(noNum, 0)), 0)));
     return rows;
 }
 
@@ -93,10 +95,7 @@ ThreeClasses classify(DigitSpan digits, const ClassLetters& letters, auto classO
 ThreeClasses hotWarmColdOf(DigitSpan current, const std::array<int, 10>& windowCounts)
 {
     static const ClassLetters letters({QStringLiteral("热"), QStringLiteral("温"), QStringLiteral("冷")});
-    return classify(current, letters, [&windowCounts](int v) {
-        const int c = windowCounts[size_t(v)];
-        return c >= 3 ? 0 : (c == 2 ? 1 : 2);
-    });
+    return classify(current, letters, [&windowCounts](int v) { return digits::hotWarmCold(windowCounts[size_t(v)]); });
 }
 
 ThreeClasses neighbourIsolatedPassedOf(DigitSpan current, DigitSpan previous)

@@ -33,7 +33,7 @@ ThreeClasses neighbourIsolatedPassedOf(DigitSpan current, DigitSpan previous);
 ThreeClasses repeatSkipMiddleOf(DigitSpan current, DigitSpan previous, DigitSpan beforePrevious);
 
 // 热/温/冷: how often each digit stood in the `period` rows directly above
-// (3 or more hot, 2 warm, else cold); rows 1..period have no class.
+// (digits::hotWarmCold); rows 1..period have no class.
 std::vector<std::optional<ThreeClasses>> hotWarmCold(const DigitRows& rows, int period);
 // 邻/孤/传 against the row above.
 std::vector<std::optional<ThreeClasses>> neighbourIsolatedPassed(const DigitRows& rows);

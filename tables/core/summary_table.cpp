@@ -1,5 +1,6 @@
 #include "tables/core/summary_table.h"
 
+#include "app/core/digits.h"
 #include "app/core/shared_routines.h"
 #include "tables/core/draw_features.h"
 
@@ -54,11 +55,11 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
             QString straightRoads;
             for (int j = 0; j < 3; ++j) {
                 const int v = d[std::size_t(j)];
-                odd += v % 2;
-                big += v >= 5 ? 1 : 0;
+                odd += digits::isOdd(v) ? 1 : 0;
+                big += digits::isBig(v) ? 1 : 0;
                 sum += v;
-                ++roads[std::size_t(v % 3)];
-                straightRoads += QChar(u'0' + v % 3);
+                ++roads[std::size_t(digits::road(v))];
+                straightRoads += QChar(u'0' + digits::road(v));
             }
             cells.codes[std::size_t(c++)] = m.textCode(numberText(odd) + QLatin1Char(':') + numberText(3 - odd));
             cells.codes[std::size_t(c++)] = m.textCode(numberText(big) + QLatin1Char(':') + numberText(3 - big));

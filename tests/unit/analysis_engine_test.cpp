@@ -3,6 +3,7 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/core/summary_table.h"
 
+#include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "test_draws.h"
 #include "test_env.h"
@@ -307,7 +308,8 @@ TEST(AnalysisEngine, NationalHistoryColumnsAgreeWithDirectCounts)
     std::map<int, int> sums, averages, odds;
     std::map<QString, int> boxRoads;
     for (const Draw& d : in.draws) {
-        const int a = d.digit(0), b = d.digit(1), c = d.digit(2);
+        const int a = digits::digitOrMinusOne(d.number, 0), b = digits::digitOrMinusOne(d.number, 1),
+                  c = digits::digitOrMinusOne(d.number, 2);
         ++sums[a + b + c];
         ++averages[(a + b + c + 1) / 3];
         ++odds[a % 2 + b % 2 + c % 2];

@@ -1,3 +1,4 @@
+#include "app/core/digits.h"
 #include "store/core/draw_database.h"
 #include "store/core/play_name.h"
 
@@ -66,7 +67,7 @@ TEST_F(DrawDatabaseTest, QueryShapesReturnIssueOrder)
     EXPECT_EQ(issues(db.drawsUpTo(kNationalPlay, 2002003)), (std::vector<int>{2002001, 2002002, 2002003}));
     EXPECT_EQ(issues(db.oneDraw(kNationalPlay, 2002004)), (std::vector<int>{2002004}));
     EXPECT_TRUE(db.oneDraw(kNationalPlay, 2009999)->empty());
-    EXPECT_EQ(db.allDraws(kNationalPlay)->at(0).digit(1), 7);
+    EXPECT_EQ(digits::digitOrMinusOne(db.allDraws(kNationalPlay)->at(0).number, 1), 7);
 }
 
 TEST_F(DrawDatabaseTest, DuplicateIssueIsRefusedAndOthersStay)

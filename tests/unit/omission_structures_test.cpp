@@ -176,6 +176,7 @@ TEST(StructureClasses, ChooserPatterns)
     EXPECT_EQ(ChooserPattern("523", 3, defaults), "大偶奇");
     EXPECT_EQ(ChooserPattern("000", 3, defaults), "小偶偶");
     EXPECT_EQ(ChooserPattern("412", 3, defaults), "小奇偶");
+    EXPECT_EQ(ChooserPattern("989", 3, defaults), "大偶奇");
 
     const std::array<QString, 3> prime{"质合", "质合", "质合"};
     EXPECT_EQ(ChooserPattern("190", 3, prime), "质合合");

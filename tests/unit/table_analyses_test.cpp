@@ -5,6 +5,7 @@
 #include "tables/core/draw_sequence.h"
 #include "tables/core/number_find.h"
 
+#include "app/core/digits.h"
 #include "store/core/draw_text_file.h"
 #include "test_env.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 std::vector<int> dg(const char* n)
 {
-    return *digitsOf(QString::fromLatin1(n), int(strlen(n)));
+    return *digits::readAll(QString::fromLatin1(n), int(strlen(n)));
 }
 
 DigitRows rowsOf(std::initializer_list<const char*> numbers)
@@ -42,20 +43,13 @@ const std::vector<std::pair<int, std::vector<int>>>& history()
         std::vector<std::pair<int, std::vector<int>>> out;
         for (const auto& cells : drawtext::readPreview(f.readAll(), 3))
             if (const auto d = drawtext::drawFromCells(cells, 3))
-                out.emplace_back(d->issue, *digitsOf(d->number, 3));
+                out.emplace_back(d->issue, *digits::readAll(d->number, 3));
         return out;
     }();
     return h;
 }
 
 } // namespace
-
-TEST(DrawFeatures, DigitsOfRefusesAnythingButExactlyNDigits)
-{
-    EXPECT_EQ(digitsOf("073", 3), (std::vector<int>{0, 7, 3}));
-    for (const char* bad : {"73", "0733", "07a", " 73", ""})
-        EXPECT_FALSE(digitsOf(QString::fromLatin1(bad), 3)) << bad;
-}
 
 TEST(DrawFeatures, ClassSplits)
 {

@@ -1,0 +1,130 @@
+#pragma once
+// The digits of a drawn number: the classes a digit 0..9 falls in, and the
+// readers of a number's text. Every subsystem classes and reads digits here,
+// so a rule is changed in one place. The class tests are meant for the digits
+// 0..9; callers with a missing digit (-1) decide its class themselves.
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace digits {
+
+// ---- Classes of a digit ----
+
+// 大小: 5-9 big, 0-4 small.
+constexpr bool isBig(int d)
+{
+    return d >= 5;
+}
+
+// 奇偶.
+constexpr bool isOdd(int d)
+{
+    return d % 2 == 1;
+}
+
+// 质合: 1, 2, 3, 5 and 7 are prime (1 counts as one), 0, 4, 6, 8 and 9 composite.
+constexpr bool isPrime(int d)
+{
+    return unsigned(d) < 10u && ((0b0010101110u >> d) & 1u) != 0;
+}
+
+// 012路: the remainder of the digit divided by 3.
+constexpr int road(int d)
+{
+    return d % 3;
+}
+
+// 大中小: 0 big (7-9), 1 middle (3-6), 2 small (0-2).
+constexpr int bigMiddleSmall(int d)
+{
+    return d >= 7 ? 0 : (d >= 3 ? 1 : 2);
+}
+
+// 热温冷 of a digit by how often it stood in the draws looked at: 0 hot (3
+// times or more), 1 warm (twice), 2 cold.
+constexpr int hotWarmCold(int occurrences)
+{
+    return occurrences >= 3 ? 0 : (occurrences == 2 ? 1 : 2);
+}
+
+// The digits 0..9 that `keep` holds for, bit d for the digit d.
+template <typename Keep> constexpr std::uint16_t maskOf(Keep keep)
+{
+    std::uint16_t mask = 0;
+    for (int d = 0; d <= 9; ++d)
+        if (keep(d))
+            mask = std::uint16_t(mask | (1u << d));
+    return mask;
+}
+
+// ---- Reading a number's text ----
+// A drawn number is digit characters, hundreds first. The readers differ only
+// in what a missing or non-digit character gives; each caller keeps its answer.
+
+// The digit a character stands for; -1 for any other character.
+constexpr int valueOf(QChar c)
+{
+    // One comparison: characters below '0' wrap round to large values.
+    const unsigned v = unsigned(c.unicode()) - unsigned(u'0');
+    return v < 10u ? int(v) : -1;
+}
+
+// The digit at position pos (0 = 百); -1 when the position is missing or holds no digit.
+inline int digitOrMinusOne(const QString& number, qsizetype pos)
+{
+    return std::size_t(pos) < std::size_t(number.size()) ? valueOf(number.constData()[pos]) : -1;
+}
+
+// The digit at position pos; 0 when the position is missing or holds no digit.
+inline int digitOrZero(const QString& number, qsizetype pos)
+{
+    const int d = digitOrMinusOne(number, pos);
+    return d < 0 ? 0 : d;
+}
+
+// The digit at position pos; nothing when the position is missing or holds no digit.
+inline std::optional<int> digitOrNone(const QString& number, qsizetype pos)
+{
+    const int d = digitOrMinusOne(number, pos);
+    return d < 0 ? std::nullopt : std::optional<int>(d);
+}
+
+// The digits of the first n characters in position order, in a std::vector
+// (n elements) or a std::array (n at most its size, the rest 0). Nothing when
+// n is negative or too large for the array, the number is shorter than n, or
+// one of those characters is no digit; the characters after them are not read.
+template <typename Out = std::vector<int>> std::optional<Out> readLeading(const QString& number, int n)
+{
+    if (n < 0 || number.size() < n)
+        return std::nullopt;
+    Out out{};
+    if constexpr (requires { out.resize(std::size_t(n)); })
+        out.resize(std::size_t(n));
+    else if (std::size_t(n) > out.size())
+        return std::nullopt;
+    const QChar* c = number.constData();
+    for (int i = 0; i < n; ++i) {
+        const int d = valueOf(c[i]);
+        if (d < 0)
+            return std::nullopt;
+        out[std::size_t(i)] = typename Out::value_type(d);
+    }
+    return out;
+}
+
+// The digits of a number of exactly n digit characters (n at least 1), as
+// readLeading gives them; nothing for any other text.
+template <typename Out = std::vector<int>> std::optional<Out> readAll(const QString& number, int n)
+{
+    if (n < 1 || number.size() != n)
+        return std::nullopt;
+    return readLeading<Out>(number, n);
+}
+
+} // namespace digits
