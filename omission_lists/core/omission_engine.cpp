@@ -1,38 +1,13 @@
 #include "omission_lists/core/omission_engine.h"
 
 #include "app/core/runtime.h"
+#include "omission_lists/core/omission_statistics.h"
 
 #include <QHash>
 
-#include <cmath>
+#include <algorithm>
 
 namespace omission {
-
-PeriodChoice ChoosePeriod(const QString& text, int drawCount)
-{
-    PeriodChoice c;
-    const QString t = rt::trim(text);
-    if (t.isEmpty()) {
-        c.empty = true;
-        return c;
-    }
-    const int d = std::max(drawCount, 0);
-    c.bounds = ListPeriod{1, d};
-    const std::optional<double> v = rt::numericValue(t);
-    if (!v || *v > double(d)) {
-        c.showAll = true;
-        return c;
-    }
-    // A period that rounds below one draw has nothing to analyse: it is
-    // taken like a text that is not a number.
-    const double p = std::nearbyint(*v);
-    if (!(p >= 1)) {
-        c.showAll = true;
-        return c;
-    }
-    c.bounds.first = d - int(p) + 1;
-    return c;
-}
 
 bool IsTypeMatch(const QString& number, int typeIndex)
 {
@@ -71,60 +46,38 @@ OmissionEngine::OmissionEngine(const ListRequest& req) : m_req(req), m_n(req.n()
 
 YiLouRow OmissionEngine::rowFromHits(const QString& label, std::span<const int> hits) const
 {
-    const std::int64_t h = std::int64_t(hits.size());
-    auto issue = [&](int k) { return QString::number(m_req.draw(k).issue); };
+    Statistics st = statistics(hits, m_n, AverageStyle::OneDecimal);
+    YiLouRow row;
+    auto& c = row.cells;
+    c[0] = label;
+    std::move(st.texts.begin(), st.texts.end(), c.begin() + 1);
+    row.red = st.overdue.value_or(false);
 
-    // Completed omissions in time order; the longest (earliest on a tie) keeps
-    // the span from its first missed draw to the draw before its hit.
-    std::int64_t total = 0;
-    std::int64_t longest = 0;
+    // The longest completed omission (the earliest on a tie) keeps the span
+    // from its first missed draw to the draw before its hit.
     int longestFrom = -1, longestTo = -1;
-    std::int64_t lastGap = 0, prevGap = 0;
+    std::int64_t prevGap = 0;
     std::int64_t widest = 0; // largest sum of two consecutive completed omissions
     int nextMiss = 0;        // first draw after the last hit
-    for (std::int64_t i = 0; i < h; ++i) {
-        const int k = hits[std::size_t(i)];
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const int k = hits[i];
         const std::int64_t gap = k - nextMiss;
-        if (gap > longest) {
-            longest = gap;
+        if (longestFrom < 0 && gap == st.largest && gap > 0) {
             longestFrom = nextMiss;
             longestTo = k - 1;
         }
-        total += gap;
         if (i > 0 && prevGap + gap > widest)
             widest = prevGap + gap;
         prevGap = gap;
-        lastGap = gap;
         nextMiss = k + 1;
     }
     // The largest two-omission sum starts from the last completed omission,
     // so with one hit it is that hit's omission.
-    widest = std::max(widest, lastGap);
-    const std::int64_t current = m_n - nextMiss;
-
-    YiLouRow row;
-    auto& c = row.cells;
-    c[0] = label;
-    c[1] = QString::number(h);
-    c[2] = m_n > 0 ? rt::formatRatioPercent(h, m_n, 2) : QStringLiteral("0.00%");
-    c[3] = h == 0 ? QStringLiteral("0") : rt::formatRatio(total, h, 1);
-    c[4] = QString::number(longest);
-    c[5] = h == 0 ? QStringLiteral("0") : QString::number(lastGap);
-    c[6] = QString::number(current);
-    c[8] = longest > 0 ? issue(longestFrom) + QLatin1Char('-') + issue(longestTo) : QString();
-    const std::int64_t currentPair = h == 0 ? current : lastGap + current;
+    widest = std::max<std::int64_t>(widest, st.lastGap);
+    auto issue = [&](int k) { return QString::number(m_req.draw(k).issue); };
+    c[8] = longestFrom >= 0 ? issue(longestFrom) + QLatin1Char('-') + issue(longestTo) : QString();
+    const std::int64_t currentPair = hits.empty() ? st.current : std::int64_t(st.lastGap) + st.current;
     c[9] = QString::number(currentPair) + QLatin1Char('/') + QString::number(widest);
-
-    // The due ratio divides by the average as shown, read back as a single.
-    c[7] = QStringLiteral("0");
-    if (h > 0) {
-        const float average = c[3].toFloat();
-        if (average > 0.0f) {
-            const float ratio = float(current) / average;
-            c[7] = rt::formatSingle(ratio, 2);
-            row.red = ratio > 1.0f;
-        }
-    }
     return row;
 }
 
