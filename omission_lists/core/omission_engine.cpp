@@ -55,27 +55,23 @@ YiLouRow OmissionEngine::rowFromHits(const QString& label, std::span<const int> 
 
     // The longest completed omission (the earliest on a tie) keeps the span
     // from its first missed draw to the draw before its hit.
-    int longestFrom = -1, longestTo = -1;
-    std::int64_t prevGap = 0;
-    std::int64_t widest = 0; // largest sum of two consecutive completed omissions
-    int nextMiss = 0;        // first draw after the last hit
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        const int k = hits[i];
-        const std::int64_t gap = k - nextMiss;
-        if (longestFrom < 0 && gap == st.largest && gap > 0) {
-            longestFrom = nextMiss;
-            longestTo = k - 1;
+    if (st.largest > 0) {
+        int previous = -1;
+        for (const int k : hits) {
+            if (k - previous - 1 == st.largest) {
+                c[8] = QString::number(m_req.draw(previous + 1).issue) + QLatin1Char('-') +
+                       QString::number(m_req.draw(k - 1).issue);
+                break;
+            }
+            previous = k;
         }
-        if (i > 0 && prevGap + gap > widest)
-            widest = prevGap + gap;
-        prevGap = gap;
-        nextMiss = k + 1;
     }
-    // The largest two-omission sum starts from the last completed omission,
-    // so with one hit it is that hit's omission.
-    widest = std::max<std::int64_t>(widest, st.lastGap);
-    auto issue = [&](int k) { return QString::number(m_req.draw(k).issue); };
-    c[8] = longestFrom >= 0 ? issue(longestFrom) + QLatin1Char('-') + issue(longestTo) : QString();
+    // The largest sum of two consecutive completed omissions: the draws
+    // between a hit and the hit two before it. With one hit it is that hit's
+    // omission.
+    int widest = st.lastGap;
+    for (std::size_t i = 1; i < hits.size(); ++i)
+        widest = std::max(widest, hits[i] - (i >= 2 ? hits[i - 2] : -1) - 2);
     const std::int64_t currentPair = hits.empty() ? st.current : std::int64_t(st.lastGap) + st.current;
     c[9] = QString::number(currentPair) + QLatin1Char('/') + QString::number(widest);
     return row;

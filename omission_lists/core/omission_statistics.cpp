@@ -10,16 +10,17 @@ Statistics statistics(std::span<const int> hits, int periodDraws, AverageStyle s
 {
     Statistics st;
     const int n = int(hits.size());
-    long long sum = 0;
-    int previous = -1;
-    for (const int hit : hits) {
-        const int gap = hit - previous - 1;
-        sum += gap;
-        st.largest = std::max(st.largest, gap);
-        st.lastGap = gap;
-        previous = hit;
+    const int last = n > 0 ? hits.back() : -1; // the latest hit
+    st.current = std::max(periodDraws - last - 1, 0);
+    // The omissions that ended at a hit hold every draw up to the latest hit but the hits.
+    const long long sum = last + 1LL - n;
+    if (n > 0) {
+        st.lastGap = n > 1 ? last - hits[std::size_t(n) - 2] - 1 : last;
+        int step = hits.front() + 1; // the longest omission plus its hit
+        for (std::size_t i = 1; i < hits.size(); ++i)
+            step = std::max(step, hits[i] - hits[i - 1]);
+        st.largest = step - 1;
     }
-    st.current = std::max(periodDraws - previous - 1, 0);
 
     const QString zero = QStringLiteral("0");
     auto& t = st.texts;

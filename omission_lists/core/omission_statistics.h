@@ -21,15 +21,15 @@ enum class AverageStyle
 
 struct Statistics
 {
-    std::array<QString, 7> texts;
+    std::array<QString, 7> texts; // in the order above
     // Set when a due ratio was written: above 1 (red) or not (black).
     std::optional<bool> overdue;
-    int largest = 0; // longest omission that ended at a hit (the earliest on a tie)
+    int largest = 0; // the longest omission that ended at a hit
     int lastGap = 0; // the omission that ended at the latest hit; 0 without hits
     int current = 0; // the draws after the latest hit
 };
 
-// The statistics of a row hit by the draws `hits` (ascending, 0 = the
+// The statistics of a row hit by the draws `hits` (strictly ascending, 0 = the
 // earliest draw of a period of `periodDraws` draws).
 Statistics statistics(std::span<const int> hits, int periodDraws, AverageStyle style);
 

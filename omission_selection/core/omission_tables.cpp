@@ -330,13 +330,10 @@ std::vector<Table> buildTables(std::span<const TableKind> kinds, const QStringLi
                 r.band = kBandColours[row / 10];
             else if (kind == TableKind::StraightTwo)
                 r.band = kBandColours[row / 100];
-            // The hits become the gap list: the gap before each hit, then the current omission.
-            int previous = -1;
-            for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-                const int hit = list[i];
-                list[i] = hit - previous - 1;
-                previous = hit;
-            }
+            // The hits become the gap list, from the latest back: the gap
+            // before each hit, then the current omission.
+            for (std::size_t i = list.size() - 1; i-- > 1;)
+                list[i] -= list[i - 1] + 1;
             list.back() = st.current;
             r.gaps = std::move(list);
         }
