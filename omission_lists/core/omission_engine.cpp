@@ -70,8 +70,10 @@ YiLouRow OmissionEngine::rowFromHits(const QString& label, std::span<const int> 
     // between a hit and the hit two before it. With one hit it is that hit's
     // omission.
     int widest = st.lastGap;
-    for (std::size_t i = 1; i < hits.size(); ++i)
-        widest = std::max(widest, hits[i] - (i >= 2 ? hits[i - 2] : -1) - 2);
+    if (hits.size() >= 2)
+        widest = std::max(widest, hits[1] - 1);
+    for (std::size_t i = 2; i < hits.size(); ++i)
+        widest = std::max(widest, hits[i] - hits[i - 2] - 2);
     const std::int64_t currentPair = hits.empty() ? st.current : std::int64_t(st.lastGap) + st.current;
     c[9] = QString::number(currentPair) + QLatin1Char('/') + QString::number(widest);
     return row;
