@@ -34,8 +34,8 @@ void BM_SixTablesEngine(benchmark::State& state)
 {
     const QStringList numbers = historyNumbers();
     for (auto _ : state)
-        for (omission::TableKind k : omission::kAllTables)
-            benchmark::DoNotOptimize(omission::buildTable(k, numbers).rows.size());
+        for (omissionpick::TableKind k : omissionpick::kAllTables)
+            benchmark::DoNotOptimize(omissionpick::buildTable(k, numbers).rows.size());
     state.counters["draws"] = double(numbers.size());
 }
 BENCHMARK(BM_SixTablesEngine)->Unit(benchmark::kMillisecond);
@@ -45,7 +45,7 @@ void BM_StraightOneDigitTable(benchmark::State& state)
 {
     const QStringList numbers = historyNumbers();
     for (auto _ : state)
-        benchmark::DoNotOptimize(omission::buildTable(omission::TableKind::StraightOne, numbers).rows.size());
+        benchmark::DoNotOptimize(omissionpick::buildTable(omissionpick::TableKind::StraightOne, numbers).rows.size());
     state.counters["draws"] = double(numbers.size());
 }
 BENCHMARK(BM_StraightOneDigitTable)->Unit(benchmark::kMicrosecond);
@@ -54,9 +54,9 @@ BENCHMARK(BM_StraightOneDigitTable)->Unit(benchmark::kMicrosecond);
 void BM_OneDigitTables(benchmark::State& state)
 {
     const QStringList numbers = historyNumbers();
-    const omission::TableKind kinds[] = {omission::TableKind::StraightOne, omission::TableKind::BoxOne};
+    const omissionpick::TableKind kinds[] = {omissionpick::TableKind::StraightOne, omissionpick::TableKind::BoxOne};
     for (auto _ : state)
-        benchmark::DoNotOptimize(omission::buildTables(kinds, numbers).size());
+        benchmark::DoNotOptimize(omissionpick::buildTables(kinds, numbers).size());
     state.counters["draws"] = double(numbers.size());
 }
 BENCHMARK(BM_OneDigitTables)->Unit(benchmark::kMicrosecond);

@@ -1,38 +1,13 @@
 #include "omission_lists/core/omission_engine.h"
 
 #include "app/core/runtime.h"
+#include "omission_lists/core/omission_statistics.h"
 
 #include <QHash>
 
-#include <cmath>
+#include <algorithm>
 
 namespace omission {
-
-PeriodChoice ChoosePeriod(const QString& text, int drawCount)
-{
-    PeriodChoice c;
-    const QString t = rt::trim(text);
-    if (t.isEmpty()) {
-        c.empty = true;
-        return c;
-    }
-    const int d = std::max(drawCount, 0);
-    c.bounds = ListPeriod{1, d};
-    const std::optional<double> v = rt::numericValue(t);
-    if (!v || *v > double(d)) {
-        c.showAll = true;
-        return c;
-    }
-    // A period that rounds below one draw has nothing to analyse: it is
-    // taken like a text that is not a number.
-    const double p = std::nearbyint(*v);
-    if (!(p >= 1)) {
-        c.showAll = true;
-        return c;
-    }
-    c.bounds.first = d - int(p) + 1;
-    return c;
-}
 
 bool IsTypeMatch(const QString& number, int typeIndex)
 {
@@ -71,60 +46,36 @@ OmissionEngine::OmissionEngine(const ListRequest& req) : m_req(req), m_n(req.n()
 
 YiLouRow OmissionEngine::rowFromHits(const QString& label, std::span<const int> hits) const
 {
-    const std::int64_t h = std::int64_t(hits.size());
-    auto issue = [&](int k) { return QString::number(m_req.draw(k).issue); };
-
-    // Completed omissions in time order; the longest (earliest on a tie) keeps
-    // the span from its first missed draw to the draw before its hit.
-    std::int64_t total = 0;
-    std::int64_t longest = 0;
-    int longestFrom = -1, longestTo = -1;
-    std::int64_t lastGap = 0, prevGap = 0;
-    std::int64_t widest = 0; // largest sum of two consecutive completed omissions
-    int nextMiss = 0;        // first draw after the last hit
-    for (std::int64_t i = 0; i < h; ++i) {
-        const int k = hits[std::size_t(i)];
-        const std::int64_t gap = k - nextMiss;
-        if (gap > longest) {
-            longest = gap;
-            longestFrom = nextMiss;
-            longestTo = k - 1;
-        }
-        total += gap;
-        if (i > 0 && prevGap + gap > widest)
-            widest = prevGap + gap;
-        prevGap = gap;
-        lastGap = gap;
-        nextMiss = k + 1;
-    }
-    // The largest two-omission sum starts from the last completed omission,
-    // so with one hit it is that hit's omission.
-    widest = std::max(widest, lastGap);
-    const std::int64_t current = m_n - nextMiss;
-
+    Statistics st = statistics(hits, m_n, AverageStyle::OneDecimal);
     YiLouRow row;
     auto& c = row.cells;
     c[0] = label;
-    c[1] = QString::number(h);
-    c[2] = m_n > 0 ? rt::formatRatioPercent(h, m_n, 2) : QStringLiteral("0.00%");
-    c[3] = h == 0 ? QStringLiteral("0") : rt::formatRatio(total, h, 1);
-    c[4] = QString::number(longest);
-    c[5] = h == 0 ? QStringLiteral("0") : QString::number(lastGap);
-    c[6] = QString::number(current);
-    c[8] = longest > 0 ? issue(longestFrom) + QLatin1Char('-') + issue(longestTo) : QString();
-    const std::int64_t currentPair = h == 0 ? current : lastGap + current;
-    c[9] = QString::number(currentPair) + QLatin1Char('/') + QString::number(widest);
+    std::move(st.texts.begin(), st.texts.end(), c.begin() + 1);
+    row.red = st.overdue.value_or(false);
 
-    // The due ratio divides by the average as shown, read back as a single.
-    c[7] = QStringLiteral("0");
-    if (h > 0) {
-        const float average = c[3].toFloat();
-        if (average > 0.0f) {
-            const float ratio = float(current) / average;
-            c[7] = rt::formatSingle(ratio, 2);
-            row.red = ratio > 1.0f;
+    // The longest completed omission (the earliest on a tie) keeps the span
+    // from its first missed draw to the draw before its hit.
+    if (st.largest > 0) {
+        int previous = -1;
+        for (const int k : hits) {
+            if (k - previous - 1 == st.largest) {
+                c[8] = QString::number(m_req.draw(previous + 1).issue) + QLatin1Char('-') +
+                       QString::number(m_req.draw(k - 1).issue);
+                break;
+            }
+            previous = k;
         }
     }
+    // The largest sum of two consecutive completed omissions: the draws
+    // between a hit and the hit two before it. With one hit it is that hit's
+    // omission.
+    int widest = st.lastGap;
+    if (hits.size() >= 2)
+        widest = std::max(widest, hits[1] - 1);
+    for (std::size_t i = 2; i < hits.size(); ++i)
+        widest = std::max(widest, hits[i] - hits[i - 2] - 2);
+    const std::int64_t currentPair = hits.empty() ? st.current : std::int64_t(st.lastGap) + st.current;
+    c[9] = QString::number(currentPair) + QLatin1Char('/') + QString::number(widest);
     return row;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The omission engine of "遗漏列表": the period of a list request, the
-// number-type filter and the statistics row of one category. Everything here
-// is a pure function of the draws; the window only copies rows into its grid.
+// The omission engine of "遗漏列表": the number-type filter and the row of
+// one category. Everything here is a pure function of the draws; the window
+// only copies rows into its grid.
 //
 // How a list is written (see list_catalogue.h for registering it):
 //   1. Give every analysed draw k (0 = earliest of the period) its class value,
@@ -14,6 +14,7 @@
 //      engine.fillLabelRows(labels, values) where a row counts the draws whose
 //      class value text equals its label.
 
+#include "omission_lists/core/omission_period.h"
 #include "store/core/draw.h"
 
 #include <QString>
@@ -25,28 +26,6 @@
 #include <vector>
 
 namespace omission {
-
-// Record positions of the analysed draws in the play's table, counted from 1
-// (the earliest draw). count() is 0 for a play without draws.
-struct ListPeriod
-{
-    int first = 1;
-    int last = 0;
-    int count() const { return last >= first ? last - first + 1 : 0; }
-    friend bool operator==(const ListPeriod&, const ListPeriod&) = default;
-};
-
-// What the period box's text asks for.
-struct PeriodChoice
-{
-    bool empty = false;   // blank text: "分析期数不能为空！", nothing is built
-    bool showAll = false; // the box is to read "全部" (not a number, too large, or below 1)
-    ListPeriod bounds;    // meaningful unless empty
-};
-
-// The period of the box's text over a table of drawCount draws: "全部" or
-// the latest p draws, p rounded half to even.
-PeriodChoice ChoosePeriod(const QString& text, int drawCount);
 
 // Number-type filter (opType): 0 全部, 1 组六, 2 组三, 3 豹子; any other index
 // matches nothing. Characters compare as text; a missing one is empty text.

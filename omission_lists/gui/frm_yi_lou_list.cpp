@@ -234,7 +234,7 @@ void frmYiLouList::Option1_Click(int index)
         return;
     const int type = typeIndex();
     hourglass::set();
-    const omission::PeriodChoice period = omission::ChoosePeriod(cboLS->currentText(), int(m_draws.size()));
+    const omission::PeriodChoice period = omission::periodBelowOneMeansAll(cboLS->currentText(), int(m_draws.size()));
     if (period.empty) {
         const LoopGuard guard(this);
         MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));

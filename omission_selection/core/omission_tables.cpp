@@ -3,13 +3,14 @@
 #include "app/core/digits.h"
 #include "app/core/runtime.h"
 #include "app/core/shared_routines.h"
+#include "omission_lists/core/omission_statistics.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
-namespace omission {
+namespace omissionpick {
 
 namespace {
 
@@ -155,18 +156,10 @@ template <TableKind K, typename Hit> inline void forEachRow(const Digits& d, con
     }
 }
 
-// One row's omissions: the gaps before its hits, then the current omission,
-// and the figures the statistics need.
-struct RowGaps
-{
-    std::vector<int> gaps;
-    int last = -1;   // the last draw that hit it
-    int largest = 0; // largest gap before a hit
-};
-
-// Every row's gaps: the draws are counted per row first, so that every hit
-// then writes its gap straight into a list of the right size.
-template <TableKind K> std::vector<RowGaps> gapLists(const std::vector<Digits>& draws)
+// Every row's hits, each list with room for one more entry: the draws are
+// counted per row first, so that every hit then writes its index straight into
+// a list of the right size.
+template <TableKind K> std::vector<std::vector<int>> hitLists(const std::vector<Digits>& draws)
 {
     const std::size_t rowsInTable = std::size_t(rowCount(K));
     const BoxIndex& box = boxIndex();
@@ -180,52 +173,33 @@ template <TableKind K> std::vector<RowGaps> gapLists(const std::vector<Digits>& 
         for (const Digits& d : draws)
             forEachRow<K>(d, box, [&](int r) { ++count[std::size_t(r)]; });
     }
-    // Where each row's next gap goes, and the draw after its last hit.
-    struct Cursor
-    {
-        int* next;
-        int after;
-    };
-    std::vector<RowGaps> rows(rowsInTable);
-    std::vector<Cursor> cursors(rowsInTable);
+    std::vector<std::vector<int>> rows(rowsInTable);
+    std::vector<int*> next(rowsInTable); // where each row's next hit goes
     for (std::size_t r = 0; r < rowsInTable; ++r) {
-        rows[r].gaps.resize(std::size_t(count[r]) + 1);
-        cursors[r] = {rows[r].gaps.data(), 0};
+        rows[r].resize(std::size_t(count[r]) + 1);
+        next[r] = rows[r].data();
     }
-    Cursor* const cursor = cursors.data();
-    for (int i = 0; i < n; ++i) {
-        const int after = i + 1;
-        forEachRow<K>(draws[std::size_t(i)], box, [&](int r) {
-            Cursor& c = cursor[r];
-            *c.next++ = i - c.after;
-            c.after = after;
-        });
-    }
-    for (std::size_t r = 0; r < rowsInTable; ++r) {
-        RowGaps& row = rows[r];
-        row.last = cursors[r].after - 1;
-        row.gaps.back() = std::max(n - row.last - 1, 0);
-        if (row.gaps.size() > 1)
-            row.largest = *std::max_element(row.gaps.begin(), row.gaps.end() - 1);
-    }
+    int** const cursor = next.data();
+    for (int i = 0; i < n; ++i)
+        forEachRow<K>(draws[std::size_t(i)], box, [&](int r) { *cursor[r]++ = i; });
     return rows;
 }
 
-std::vector<RowGaps> gapLists(TableKind kind, const std::vector<Digits>& draws)
+std::vector<std::vector<int>> hitLists(TableKind kind, const std::vector<Digits>& draws)
 {
     switch (kind) {
     case TableKind::StraightOne:
-        return gapLists<TableKind::StraightOne>(draws);
+        return hitLists<TableKind::StraightOne>(draws);
     case TableKind::BoxOne:
-        return gapLists<TableKind::BoxOne>(draws);
+        return hitLists<TableKind::BoxOne>(draws);
     case TableKind::StraightTwo:
-        return gapLists<TableKind::StraightTwo>(draws);
+        return hitLists<TableKind::StraightTwo>(draws);
     case TableKind::BoxTwo:
-        return gapLists<TableKind::BoxTwo>(draws);
+        return hitLists<TableKind::BoxTwo>(draws);
     case TableKind::StraightThree:
-        return gapLists<TableKind::StraightThree>(draws);
+        return hitLists<TableKind::StraightThree>(draws);
     case TableKind::BoxThree:
-        return gapLists<TableKind::BoxThree>(draws);
+        return hitLists<TableKind::BoxThree>(draws);
     }
     return {};
 }
@@ -262,33 +236,6 @@ const std::vector<QStringList>& labels(TableKind kind)
                                                    make(TableKind::StraightTwo),   make(TableKind::BoxTwo),
                                                    make(TableKind::StraightThree), make(TableKind::BoxThree)};
     return all[int(kind)];
-}
-
-// The statistics texts of a row hit `hits` times whose gaps before the hits
-// add up to `sum`, appended to `texts`; the colour of its due ratio, if any.
-std::optional<bool> appendTexts(QStringList& texts, int hits, long long sum, int largest, int lastGap, int current,
-                                int periodDraws, AverageStyle style)
-{
-    const QString zero = QStringLiteral("0");
-    texts << QString::number(hits);
-    texts << (periodDraws > 0 ? rt::formatRatioPercent(hits, periodDraws, 2) : QStringLiteral("0.00%"));
-    if (hits == 0) {
-        texts << zero << zero << zero << QString::number(current) << zero;
-        return std::nullopt;
-    }
-    // The average to one decimal, halves away from zero, exactly.
-    const long long tenths = (20 * sum + hits) / (2LL * hits);
-    texts << (style == AverageStyle::Plain && tenths % 10 == 0 ? QString::number(tenths / 10)
-                                                               : rt::formatRatio(tenths, 10, 1));
-    texts << QString::number(largest) << QString::number(lastGap) << QString::number(current);
-    if (tenths <= 0) {
-        texts << zero;
-        return std::nullopt;
-    }
-    const float r = dueRatio(current, int(tenths));
-    // The ratio is a single: it is written from its own seven significant digits.
-    texts << rt::formatSingle(r, 2);
-    return r > 1.0f;
 }
 
 } // namespace
@@ -357,35 +304,6 @@ QString formatString(TableKind kind)
     return {};
 }
 
-float dueRatio(int currentOmission, int averageTenths)
-{
-    const float a = float(double(averageTenths) / 10.0);
-    return float(currentOmission) / a;
-}
-
-Statistics statistics(const std::vector<int>& hitIndexes, int periodDraws, AverageStyle style)
-{
-    Statistics st;
-    const int n = int(hitIndexes.size());
-    st.hits = n;
-    st.gaps.reserve(std::size_t(n) + 1);
-    int previous = -1;
-    long long sum = 0;
-    int largest = 0;
-    for (const int h : hitIndexes) {
-        const int gap = h - previous - 1;
-        st.gaps.push_back(gap);
-        sum += gap;
-        largest = std::max(largest, gap);
-        previous = h;
-    }
-    const int current = std::max(periodDraws - previous - 1, 0);
-    st.gaps.push_back(current);
-    st.overdue =
-        appendTexts(st.texts, n, sum, largest, n > 0 ? st.gaps[std::size_t(n) - 1] : 0, current, periodDraws, style);
-    return st;
-}
-
 std::vector<Table> buildTables(std::span<const TableKind> kinds, const QStringList& numbers)
 {
     const std::vector<Digits> draws = readDigits(numbers);
@@ -394,25 +312,30 @@ std::vector<Table> buildTables(std::span<const TableKind> kinds, const QStringLi
     tables.reserve(kinds.size());
     for (const TableKind kind : kinds) {
         Table& t = tables.emplace_back(Table{kind, {}});
-        std::vector<RowGaps> gaps = gapLists(kind, draws);
+        std::vector<std::vector<int>> lists = hitLists(kind, draws);
         const std::vector<QStringList>& rowLabels = labels(kind);
-        const AverageStyle style = isStraight(kind) ? AverageStyle::Plain : AverageStyle::OneDecimal;
-        t.rows.resize(gaps.size());
-        for (std::size_t row = 0; row < gaps.size(); ++row) {
+        const omission::AverageStyle style =
+            isStraight(kind) ? omission::AverageStyle::Plain : omission::AverageStyle::OneDecimal;
+        t.rows.resize(lists.size());
+        for (std::size_t row = 0; row < lists.size(); ++row) {
             TableRow& r = t.rows[row];
-            RowGaps& g = gaps[row];
-            const int hits = int(g.gaps.size()) - 1;
-            // The gaps before the hits add up to the draws up to the last hit, less the hits.
-            const long long sum = g.last + 1 - hits;
+            std::vector<int>& list = lists[row];
+            omission::Statistics st = omission::statistics({list.data(), list.size() - 1}, n, style);
             r.cells.reserve(gridCols(kind));
             r.cells << rowLabels[row];
-            r.overdue = appendTexts(r.cells, hits, sum, g.largest, hits > 0 ? g.gaps[std::size_t(hits) - 1] : 0,
-                                    g.gaps.back(), n, style);
+            for (QString& text : st.texts)
+                r.cells << std::move(text);
+            r.overdue = st.overdue;
             if (kind == TableKind::StraightOne)
                 r.band = kBandColours[row / 10];
             else if (kind == TableKind::StraightTwo)
                 r.band = kBandColours[row / 100];
-            r.gaps = std::move(g.gaps);
+            // The hits become the gap list, from the latest back: the gap
+            // before each hit, then the current omission.
+            for (std::size_t i = list.size() - 1; i-- > 1;)
+                list[i] -= list[i - 1] + 1;
+            list.back() = st.current;
+            r.gaps = std::move(list);
         }
     }
     return tables;
@@ -435,4 +358,4 @@ std::optional<QRgb> deselectionColour(TableKind kind, const QString& column0)
     return rt::colour::White;
 }
 
-} // namespace omission
+} // namespace omissionpick

@@ -2,7 +2,8 @@
 // The six omission tables of the straight- and box-omission windows: for each
 // row (a digit by position, a digit anywhere, a position pair, a box pair, a
 // number, a box triple) its hits over the period, its gap list and the seven
-// statistics columns 出现次数 … 欲出几率 as the grids show them.
+// statistics columns 出现次数 … 欲出几率 (omission_statistics.h) as the grids
+// show them.
 
 #include <QRgb>
 #include <QString>
@@ -12,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace omission {
+namespace omissionpick {
 
 enum class TableKind
 {
@@ -26,36 +27,12 @@ enum class TableKind
 inline constexpr TableKind kAllTables[] = {TableKind::StraightOne, TableKind::StraightTwo, TableKind::StraightThree,
                                            TableKind::BoxOne,      TableKind::BoxTwo,      TableKind::BoxThree};
 
-// Straight tables write 平均遗漏 without a trailing ".0"; box tables keep it.
-enum class AverageStyle
-{
-    Plain,
-    OneDecimal
-};
-
-struct Statistics
-{
-    int hits = 0;
-    std::vector<int> gaps; // leading gap, gaps between hits, current omission
-    QStringList texts; // 出现次数, 出现概率, 平均遗漏, 最大遗漏, 上期遗漏, 本期遗漏, 欲出几率
-    // Set when a due ratio was written: above 1 (red) or not (black).
-    std::optional<bool> overdue;
-};
-
-// The statistics of a row hit by the draws at `hitIndexes` (ascending, 0 =
-// oldest draw of a period of `periodDraws` draws).
-Statistics statistics(const std::vector<int>& hitIndexes, int periodDraws, AverageStyle style);
-
-// The due ratio as the table writes it: current omission over the rounded
-// average, in single precision.
-float dueRatio(int currentOmission, int averageTenths);
-
 struct TableRow
 {
     QStringList cells;           // every column of the grid row
     std::optional<QRgb> band;    // back colour of the whole row (straight one- and two-digit)
     std::optional<bool> overdue; // colour of column 0 and 欲出几率
-    std::vector<int> gaps;
+    std::vector<int> gaps;       // leading gap, gaps between hits, current omission
 };
 
 struct Table
@@ -87,4 +64,4 @@ inline constexpr QRgb kBandColours[3] = {qRgb(200, 255, 255), qRgb(255, 255, 255
 // the text in column 0; nothing means the cell is left as it is.
 std::optional<QRgb> deselectionColour(TableKind kind, const QString& column0);
 
-} // namespace omission
+} // namespace omissionpick

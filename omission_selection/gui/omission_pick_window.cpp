@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-using omission::TableKind;
+using omissionpick::TableKind;
 
 namespace {
 // Widths the tables set, as pixels of the system's twips.
@@ -118,8 +118,8 @@ void OmissionPickWindow::load()
     }
     cboLS->setCurrentIndex(0);
     for (int i = 0; i < 3; ++i) {
-        grid(i)->setCols(omission::gridCols(m_kinds[std::size_t(i)]));
-        grid(i)->setRows(omission::gridRowsAtLoad(m_kinds[std::size_t(i)]));
+        grid(i)->setCols(omissionpick::gridCols(m_kinds[std::size_t(i)]));
+        grid(i)->setRows(omissionpick::gridRowsAtLoad(m_kinds[std::size_t(i)]));
     }
     for (int i = 0; i < 3; ++i)
         buildTable(i);
@@ -151,14 +151,14 @@ void OmissionPickWindow::buildTable(int index)
     hourglass::Scope pointer;
     g->setRedraw(false);
     g->clear();
-    g->setFormatString(omission::formatString(kind));
+    g->setFormatString(omissionpick::formatString(kind));
     // Two header lines need more than the system's 450 twips in a larger font.
     g->setRowHeight(0, std::max(kHeaderHeight, 2 * g->fontMetrics().lineSpacing() + 8));
-    const omission::Table table = omission::buildTable(kind, m_numbers.mid(range.first, range.count));
+    const omissionpick::Table table = omissionpick::buildTable(kind, m_numbers.mid(range.first, range.count));
     g->setRows(int(table.rows.size()) + 1);
     const int lastCol = g->cols() - 1;
     for (int r = 0; r < int(table.rows.size()); ++r) {
-        const omission::TableRow& row = table.rows[std::size_t(r)];
+        const omissionpick::TableRow& row = table.rows[std::size_t(r)];
         if (row.band)
             g->setRowBackColor(r + 1, row.band);
         for (int c = 0; c < row.cells.size() && c <= lastCol; ++c)
@@ -178,7 +178,7 @@ void OmissionPickWindow::buildTable(int index)
 void OmissionPickWindow::fitColumns(FlexGrid* g, int index)
 {
     const TableKind kind = m_kinds[std::size_t(index)];
-    const int labels = omission::labelColumns(kind);
+    const int labels = omissionpick::labelColumns(kind);
     const QFontMetrics fm = g->fontMetrics();
     for (int c = 0; c < g->cols(); ++c) {
         int w = c < labels ? 0 : (c == labels + 1 ? kProbabilityWidth : kStatWidth);
@@ -202,7 +202,7 @@ void OmissionPickWindow::shareWidth(int index)
     const QHeaderView* h = g->horizontalHeader();
     const int frame = g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth();
     int labels = 0;
-    for (int c = 0; c < omission::labelColumns(m_kinds[std::size_t(index)]); ++c)
+    for (int c = 0; c < omissionpick::labelColumns(m_kinds[std::size_t(index)]); ++c)
         labels += h->sectionSize(c);
     const int content = h->length() + frame;
     g->setMinimumWidth(labels + frame);
@@ -258,7 +258,7 @@ void OmissionPickWindow::gridPressed(int index, Qt::MouseButton button, Qt::Keyb
         // The pressed row, also when Shift came with Ctrl or Alt and only moved the selection's corner.
         const int r = s;
         anchor = r;
-        const std::optional<QRgb> back = omission::deselectionColour(kind, g->textMatrix(r, 0));
+        const std::optional<QRgb> back = omissionpick::deselectionColour(kind, g->textMatrix(r, 0));
         for (int c = 0; c < g->cols(); ++c) {
             g->setCol(c);
             const std::optional<QRgb> now = g->cellBackColor(r, c);

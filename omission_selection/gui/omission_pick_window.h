@@ -53,7 +53,7 @@ public:
     void cmdClose_Click();
 
     FlexGrid* grid(int index) const;
-    omission::TableKind tableKind(int index) const { return m_kinds[std::size_t(index)]; }
+    omissionpick::TableKind tableKind(int index) const { return m_kinds[std::size_t(index)]; }
     // The row of the last plain left press in a grid; 0 before the first.
     int anchorRow(int index) const { return m_anchor[std::size_t(index)]; }
     // The picked rows of a grid, top to bottom in its current order.
@@ -73,7 +73,7 @@ private:
 
     bool m_straight;
     QString m_name;
-    std::array<omission::TableKind, 3> m_kinds;
+    std::array<omissionpick::TableKind, 3> m_kinds;
     std::array<int, 3> m_anchor{};
     std::array<int, 3> m_scrollAtPress{}; // where each grid stood sideways before the last press
     QHBoxLayout* m_grids = nullptr;

@@ -38,7 +38,7 @@ PeriodRow addPeriodRow(QWidget* parent, QBoxLayout* row)
 
 std::optional<omission::Period> readPeriod(QWidget* parent, QComboBox* box, int drawCount)
 {
-    const omission::Period period = omission::resolvePeriod(box->currentText(), drawCount);
+    const omission::Period period = omission::periodBelowOneMeansNone(box->currentText(), drawCount);
     if (period.empty) {
         const LoopGuard guard(box);
         MessageBox::notice(parent, QStringLiteral("分析期数不能为空！"));

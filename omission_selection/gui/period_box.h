@@ -2,7 +2,7 @@
 // The period row of the omission and follow windows, "分析期数 近 [cboLS] 期",
 // and how its text is read before an analysis.
 
-#include "omission_selection/core/omission_period.h"
+#include "omission_lists/core/omission_period.h"
 
 #include <optional>
 

@@ -129,7 +129,7 @@ OmissionPickWindow* openFromMenu(frmMain& m, const char* item, QSize size)
 // Every label column of the grid shows whole.
 bool labelsInView(const OmissionPickWindow& w, int index)
 {
-    for (int c = 0; c < omission::labelColumns(w.tableKind(index)); ++c)
+    for (int c = 0; c < omissionpick::labelColumns(w.tableKind(index)); ++c)
         if (!testlayout::columnInView(w.grid(index), c))
             return false;
     return true;
@@ -333,8 +333,8 @@ private slots:
         QCOMPARE(picked.size(), 2);
         for (int r = 1; r <= 30; ++r)
             if (!picked.contains(r))
-                QCOMPARE(rowColour(w.ms1, r),
-                         *omission::deselectionColour(omission::TableKind::StraightOne, w.ms1->textMatrix(r, 0)));
+                QCOMPARE(rowColour(w.ms1, r), *omissionpick::deselectionColour(omissionpick::TableKind::StraightOne,
+                                                                               w.ms1->textMatrix(r, 0)));
 
         // A build drops the picks of its own grid only.
         press(w.ms2, 1);

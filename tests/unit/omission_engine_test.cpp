@@ -1,6 +1,5 @@
-// The omission engine: period bounds, the number-type filter and the
-// statistics row of a category, and the digit omissions of the national
-// history against a published table.
+// The omission engine: the number-type filter and the row of a category,
+// and the digit omissions of the national history against a published table.
 
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/omission_engine.h"
@@ -145,37 +144,6 @@ TEST(IsTypeMatch, Types)
         EXPECT_EQ(IsTypeMatch(QString::fromLatin1(c.number), c.type), c.match) << c.type << " " << c.number;
 }
 
-TEST(ChoosePeriod, TextsAndBounds)
-{
-    struct Case
-    {
-        const char* text;
-        int draws;
-        bool empty;
-        bool showAll;
-        int first;
-    };
-    const Case cases[] = {
-        {"", 1000, true, false, 0},        {"   ", 1000, true, false, 0},
-        {"全部", 1000, false, true, 1},    {"abc", 1000, false, true, 1},
-        {"100", 1000, false, false, 901},  {" 100 ", 1000, false, false, 901},
-        {"1000", 1000, false, false, 1},   {"5000", 1000, false, true, 1},
-        {"12.5", 1000, false, false, 989}, // rounds to 12
-        {"13.5", 1000, false, false, 987}, // rounds to 14
-        {"0.4", 1000, false, true, 1},     // rounds below one draw
-        {"0", 1000, false, true, 1},       {"-3", 1000, false, true, 1},
-        {"10", 0, false, true, 1},         {"全部", 0, false, true, 1},
-    };
-    for (const Case& c : cases) {
-        const PeriodChoice p = ChoosePeriod(QString::fromUtf8(c.text), c.draws);
-        EXPECT_EQ(p.empty, c.empty) << c.text;
-        if (c.empty)
-            continue;
-        EXPECT_EQ(p.showAll, c.showAll) << c.text;
-        EXPECT_EQ(p.bounds, (ListPeriod{c.first, c.draws})) << c.text;
-    }
-}
-
 TEST(OmissionEngine, PeriodLongerThanTheOldArraysIsAnalysedExactly)
 {
     // 3,500 draws; the latest 3,000 hold one 555 at their start and one at
@@ -187,7 +155,7 @@ TEST(OmissionEngine, PeriodLongerThanTheOldArraysIsAnalysedExactly)
     numbers[3499] = QStringLiteral("555");
     const Draws d = drawsOf(numbers, 2010001);
     ListRequest r = requestOf(d);
-    r.period = ChoosePeriod(QStringLiteral("3000"), 3500).bounds;
+    r.period = periodBelowOneMeansAll(QStringLiteral("3000"), 3500).bounds;
     ASSERT_EQ(r.n(), 3000);
     const OmissionEngine e(r);
     const YiLouRow row = e.FillYiLouRow(QString(), [&](int k) { return r.draw(k).number == u"555"; });
@@ -211,7 +179,7 @@ TEST(OmissionEngine, NationalHistoryDigitOmissionsMatchThePublishedTable)
     ASSERT_EQ(draws.back().number, QStringLiteral("862"));
 
     ListRequest r = requestOf(draws);
-    r.period = ChoosePeriod(QStringLiteral("7731"), int(draws.size())).bounds;
+    r.period = periodBelowOneMeansAll(QStringLiteral("7731"), int(draws.size())).bounds;
     ASSERT_EQ(r.draw(0).issue, 2004285); // 2004-10-18, official 2004001
     const OmissionEngine e(r);
 

@@ -1,5 +1,4 @@
 #include "app/core/runtime.h"
-#include "omission_selection/core/omission_period.h"
 #include "omission_selection/core/omission_tables.h"
 #include "test_env.h"
 
@@ -9,7 +8,7 @@
 
 #include <algorithm>
 
-using namespace omission;
+using namespace omissionpick;
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -42,94 +41,7 @@ QStringList stats(const TableRow& r)
     return r.cells.mid(r.cells.size() - 7);
 }
 
-// Draw indexes of the hits that make a row's gap list.
-std::vector<int> hitsOf(const std::vector<int>& gapsBeforeHits)
-{
-    std::vector<int> hits;
-    int at = -1;
-    for (int g : gapsBeforeHits)
-        hits.push_back(at += g + 1);
-    return hits;
-}
-
 } // namespace
-
-TEST(OmissionPeriod, TextChoosesTheDraws)
-{
-    struct Case
-    {
-        const char* text;
-        int draws;
-        bool empty, showAll;
-        int first, count;
-    };
-    const Case cases[] = {
-        {"全部", 300, false, false, 0, 300},  {"10", 300, false, false, 290, 10},
-        {" 50 ", 300, false, false, 250, 50}, {"abc", 300, false, true, 0, 300},
-        {"5000", 3000, false, true, 0, 3000}, {"300", 300, false, false, 0, 300},
-        {"12.5", 300, false, false, 288, 12}, {"13.5", 300, false, false, 286, 14},
-        {"0", 300, false, false, 300, 0},     {"-5", 300, false, false, 300, 0},
-        {"   ", 300, true, false, 300, 0},    {"全部", 0, false, false, 0, 0},
-        {"10", 0, false, true, 0, 0},
-    };
-    for (const Case& c : cases) {
-        const Period p = resolvePeriod(QString::fromUtf8(c.text), c.draws);
-        const DrawRange r = omissionRange(p, c.draws);
-        EXPECT_EQ(p.empty, c.empty) << c.text;
-        EXPECT_EQ(p.showAll, c.showAll) << c.text;
-        if (!c.empty) {
-            EXPECT_EQ(r.first, c.first) << c.text;
-            EXPECT_EQ(r.count, c.count) << c.text;
-        }
-    }
-}
-
-TEST(OmissionStatistics, ColumnsAndDueRatio)
-{
-    struct Case
-    {
-        std::vector<int> gapsBeforeHits;
-        int draws;
-        AverageStyle style;
-        QStringList texts;
-        std::optional<bool> overdue;
-    };
-    using S = AverageStyle;
-    const Case cases[] = {
-        // Hits at 2, 3 and 9 of 12 draws: gaps 2, 0, 5 and the current 2.
-        {{2, 0, 5}, 12, S::OneDecimal, {"3", "25.00%", "2.3", "5", "5", "2", "0.87"}, false},
-        // Never drawn.
-        {{}, 10, S::Plain, {"0", "0.00%", "0", "0", "0", "10", "0"}, std::nullopt},
-        // Only in the first draw: no ratio though the row was drawn.
-        {{0}, 5, S::Plain, {"1", "20.00%", "0", "0", "0", "4", "0"}, std::nullopt},
-        {{0}, 5, S::OneDecimal, {"1", "20.00%", "0.0", "0", "0", "4", "0"}, std::nullopt},
-        // Every draw.
-        {{0, 0, 0}, 3, S::Plain, {"3", "100.00%", "0", "0", "0", "0", "0"}, std::nullopt},
-        // The same gaps: 98 straight, 98.0 box; 97.5 stays in both.
-        {{98, 98}, 200, S::Plain, {"2", "1.00%", "98", "98", "98", "2", "0.02"}, false},
-        {{98, 98}, 200, S::OneDecimal, {"2", "1.00%", "98.0", "98", "98", "2", "0.02"}, false},
-        {{97, 98}, 200, S::Plain, {"2", "1.00%", "97.5", "98", "98", "3", "0.03"}, false},
-        // A small average still gives a ratio: 0.3 and 2 -> 6.67 red; 4.4 and 4 -> 0.91 black.
-        {{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, 15, S::Plain, {"10", "66.67%", "0.3", "1", "0", "2", "6.67"}, true},
-        {{4, 4, 4, 5, 5}, 31, S::OneDecimal, {"5", "16.13%", "4.4", "5", "5", "4", "0.91"}, false},
-        // A current omission equal to the rounded average is 1.00 and black; one more is red.
-        {{10, 10}, 32, S::Plain, {"2", "6.25%", "10", "10", "10", "10", "1.00"}, false},
-        {{10, 10}, 33, S::Plain, {"2", "6.06%", "10", "10", "10", "11", "1.10"}, true},
-        // Halves of the average go away from zero: 2/8 = 0.25 -> 0.3.
-        {{0, 0, 0, 0, 0, 0, 1, 1}, 12, S::OneDecimal, {"8", "66.67%", "0.3", "1", "1", "2", "6.67"}, true},
-        // A period without draws: zeros throughout, no ratio and nothing divided by zero.
-        {{}, 0, S::OneDecimal, {"0", "0.00%", "0", "0", "0", "0", "0"}, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const std::vector<int> hits = hitsOf(c.gapsBeforeHits);
-        const Statistics st = statistics(hits, c.draws, c.style);
-        EXPECT_EQ(st.texts, c.texts) << c.texts.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(st.overdue, c.overdue) << c.texts.join(QLatin1Char(' ')).toStdString();
-        std::vector<int> gaps = c.gapsBeforeHits;
-        gaps.push_back(c.draws - (hits.empty() ? 0 : hits.back() + 1));
-        EXPECT_EQ(st.gaps, gaps);
-    }
-}
 
 TEST(OmissionTables, RowsLabelsAndShapes)
 {
