@@ -12,14 +12,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
+frmJiaoJi::frmJiaoJi(const QString& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_box(box)
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmJiaoJi"));
     auto* root = new QVBoxLayout(this);
@@ -50,8 +48,7 @@ frmJiaoJi::frmJiaoJi(QLineEdit* box, QWidget* parent)
     connect(cmdOk, &QPushButton::clicked, this, &frmJiaoJi::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (m_box)
-        txtNo->setPlainText(m_box->text());
+    txtNo->setPlainText(list);
     if (gJiaoJiIndex == 0) {
         setWindowTitle(QStringLiteral("交集保留"));
         Label1->setText(QStringLiteral("注：符合以上结果的投注将被保留。"));
@@ -89,10 +86,12 @@ void frmJiaoJi::xpcmdbutton1_Click()
     txtNo->clear();
 }
 
+QString frmJiaoJi::list() const
+{
+    return txtNo->toPlainText();
+}
+
 void frmJiaoJi::cmdOk_Click()
 {
-    if (m_box) {
-        m_box->setText(txtNo->toPlainText());
-    }
     accept();
 }

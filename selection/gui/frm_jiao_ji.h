@@ -1,11 +1,11 @@
 #pragma once
 // The intersection list dialog: edits the list of txtJJ(gJiaoJiIndex) in a
-// larger editor and can append the bets of a bet file.
+// larger editor and can append the bets of a bet file. The selection window
+// writes the list back when the dialog is accepted.
 
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class XpCmdButton;
 
@@ -13,8 +13,11 @@ class frmJiaoJi : public QDialog
 {
     Q_OBJECT
 public:
-    // box: the intersection box txtJJ(gJiaoJiIndex) it edits.
-    explicit frmJiaoJi(QLineEdit* box, QWidget* parent = nullptr);
+    // list: the text of the intersection box txtJJ(gJiaoJiIndex) it edits.
+    explicit frmJiaoJi(const QString& list, QWidget* parent = nullptr);
+
+    // The list as edited.
+    QString list() const;
 
     QPlainTextEdit* txtNo = nullptr;
     QLabel* Label1 = nullptr;
@@ -26,7 +29,4 @@ public:
     void cmdImport_Click();
     void xpcmdbutton1_Click();
     void cmdOk_Click();
-
-private:
-    QLineEdit* m_box;
 };

@@ -37,6 +37,9 @@ void cmdOpen_Click(frmWheel& w, int index)
     if (index < 0 || index > 1)
         return;
     gJiaoJiIndex = std::int16_t(index);
-    ModalDialog<frmJiaoJi> dialog(w.txtJJ[index], &w);
-    dialog.exec();
+    QLineEdit* box = w.txtJJ[index];
+    const LoopGuard guard(box);
+    ModalDialog<frmJiaoJi> dialog(box->text(), &w);
+    if (dialog.exec() == QDialog::Accepted && !guard.gone())
+        box->setText(dialog->list());
 }
