@@ -125,6 +125,12 @@ void frmMain::refreshActivePlay()
     m_panels[0]->setText(panel1For(gTableName));
 }
 
+void frmMain::playActivated()
+{
+    refreshActivePlay();
+    m_panels[0]->setText(QStringLiteral("当前玩法：") + gTableName);
+}
+
 QAction* frmMain::action(const QString& name) const
 {
     auto it = m_actions.find(name);

@@ -25,6 +25,9 @@ public:
 
     // Rewrites the caption and status panel 1 after the active play changed.
     void refreshActivePlay();
+    // The same after a play was activated in 玩法设置, which writes the panel
+    // with nothing after the name.
+    void playActivated();
     // Runs a command by its menu item's name ("m_anagrid", ...).
     void runCommand(const QString& name);
     // A toolbar button click by its key ("AnaGrid", ...); unknown keys do nothing.

@@ -1,6 +1,5 @@
 #include "shell/gui/window_factories.h"
 
-#include "app/core/globals.h"
 #include "app/gui/frm_print_setup.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
@@ -30,40 +29,37 @@
 
 #include <QLabel>
 
+namespace {
+// A modal dialog that needs nothing but the window that opens it.
+template <typename Dialog> void registerPlainDialog(WindowRegistry& reg, const QString& name)
+{
+    reg.registerDialog(name, [](QWidget* parent) {
+        ModalDialog<Dialog> d(parent);
+        d.exec();
+    });
+}
+} // namespace
+
 void registerAllWindows()
 {
     WindowRegistry& reg = WindowRegistry::instance();
     // Child windows: reg.registerChild("frmX", [] { return new frmX; }, maximised);
-    // Modal dialogs: reg.registerDialog("frmY", [](QWidget* parent) { ModalDialog<frmY> d(parent); d.exec(); });
+    // Modal dialogs: registerPlainDialog<frmY>(reg, "frmY"), or reg.registerDialog
+    // with a function that runs it in a ModalDialog.
     reg.registerChild(QStringLiteral("frmWheel"), [] { return new frmWheel; });
-    reg.registerDialog(QStringLiteral("frmReadFile"), [](QWidget* parent) {
-        ModalDialog<frmReadFile> d(parent);
-        d.exec();
-    });
+    registerPlainDialog<frmReadFile>(reg, QStringLiteral("frmReadFile"));
     reg.registerDialog(QStringLiteral("frmSetup"), [](QWidget* parent) {
         ModalDialog<frmSetup> d(parent);
         QObject::connect(d.get(), &frmSetup::playActivated, [] {
-            if (frmMain* m = frmMain::instance()) {
-                m->refreshActivePlay();
-                // Activation writes the panel with nothing after the name.
-                m->panel(1)->setText(QStringLiteral("当前玩法：") + gTableName);
-            }
+            if (frmMain* m = frmMain::instance())
+                m->playActivated();
         });
         d.exec();
     });
-    reg.registerDialog(QStringLiteral("frmBaseData"), [](QWidget* parent) {
-        ModalDialog<frmBaseData> d(parent);
-        d.exec();
-    });
+    registerPlainDialog<frmBaseData>(reg, QStringLiteral("frmBaseData"));
     reg.registerChild(QStringLiteral("frmTouZi"), [] { return new frmTouZi; });
-    reg.registerDialog(QStringLiteral("frmUpgrade"), [](QWidget* parent) {
-        ModalDialog<frmUpgrade> d(parent);
-        d.exec();
-    });
-    reg.registerDialog(QStringLiteral("frmPrintSetup"), [](QWidget* parent) {
-        ModalDialog<frmPrintSetup> d(parent);
-        d.exec();
-    });
+    registerPlainDialog<frmUpgrade>(reg, QStringLiteral("frmUpgrade"));
+    registerPlainDialog<frmPrintSetup>(reg, QStringLiteral("frmPrintSetup"));
 
     // Analysis tables
     reg.registerChild(QStringLiteral("frmAnaGrid"), [] { return new frmAnaGrid; });
