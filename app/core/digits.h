@@ -43,7 +43,8 @@ constexpr int road(int d)
 // 大中小: 0 big (7-9), 1 middle (3-6), 2 small (0-2).
 constexpr int bigMiddleSmall(int d)
 {
-    return d >= 7 ? 0 : (d >= 3 ? 1 : 2);
+    // Counted, not branched: the class of a drawn digit is unpredictable.
+    return int(d < 7) + int(d < 3);
 }
 
 // 热温冷 of a digit by how often it stood in the draws looked at: 0 hot (3

@@ -12,7 +12,7 @@ struct ClassSumList
 {
     int index;
     const char16_t* prefix;
-    bool (*inClass)(int digit);
+    std::uint16_t digitsInClass; // bit d for the digit d
     std::vector<int> values; // the sums three digits of the class can make
 };
 
@@ -34,10 +34,10 @@ const std::vector<ClassSumList>& classSumLists()
         for (int x : range(5, 27))
             big.push_back(x);
         return std::vector<ClassSumList>{
-            {2, u"奇数和", digits::isOdd, odd},
-            {3, u"偶数和", [](int d) { return !digits::isOdd(d); }, range(0, 24, 2)},
-            {4, u"大数和", digits::isBig, big},
-            {5, u"小数和", [](int d) { return !digits::isBig(d); }, range(0, 12)},
+            {2, u"奇数和", digits::maskOf(digits::isOdd), odd},
+            {3, u"偶数和", digits::maskOf([](int d) { return !digits::isOdd(d); }), range(0, 24, 2)},
+            {4, u"大数和", digits::maskOf(digits::isBig), big},
+            {5, u"小数和", digits::maskOf([](int d) { return !digits::isBig(d); }), range(0, 12)},
         };
     }();
     return lists;
@@ -57,9 +57,10 @@ YiLouRows buildClassSumList(const ClassSumList& list, const ListRequest& req)
         const QString& no = req.draw(k).number;
         int s = 0;
         for (int p = 0; p < req.noNum; ++p) {
+            // A non-digit adds nothing; the class is added, not branched on.
             const int d = digits::digitOrMinusOne(no, p);
-            if (d >= 0 && list.inClass(d)) // a non-digit adds nothing
-                s += d;
+            if (d >= 0)
+                s += d * int((list.digitsInClass >> d) & 1u);
         }
         if (s < int(rowOfSum.size()))
             cat[std::size_t(k)] = rowOfSum[std::size_t(s)];

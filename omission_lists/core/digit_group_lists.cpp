@@ -80,15 +80,17 @@ ListBuilder digitGroupList(int index)
                 const bool valid = PositionsInGroup(req.draw(d).number, 3, 0x3FF) == 3;
                 digitSet[std::size_t(d)] = e.typeMatches(d) && valid ? set : std::uint16_t(1u << 10);
             }
-            std::vector<int> hits;
-            hits.reserve(std::size_t(n));
+            // Every draw is written and the count moves past the hits only:
+            // whether a draw hits cannot be predicted, so it is not branched on.
+            std::vector<int> hits(static_cast<std::size_t>(n));
             for (int r = 1; r < column.rows(); ++r) {
                 const std::uint16_t outside = std::uint16_t(~DigitMask(column.texts.at(r)) & 0x7FF);
-                hits.clear();
-                for (int d = 0; d < n; ++d)
-                    if ((digitSet[std::size_t(d)] & outside) == 0)
-                        hits.push_back(d);
-                rows.push_back(e.rowFromHits(column.texts.at(r), hits));
+                std::size_t count = 0;
+                for (int d = 0; d < n; ++d) {
+                    hits[count] = d;
+                    count += (digitSet[std::size_t(d)] & outside) == 0;
+                }
+                rows.push_back(e.rowFromHits(column.texts.at(r), std::span<const int>(hits.data(), count)));
             }
             return rows;
         }

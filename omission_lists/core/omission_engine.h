@@ -132,11 +132,15 @@ public:
     // draw passes the number-type filter.
     template <typename ClassTest> YiLouRow FillYiLouRow(const QString& label, ClassTest&& classTest) const
     {
-        m_hits.clear();
-        for (int k = 0; k < m_n; ++k)
-            if (m_typeOk[std::size_t(k)] && classTest(k))
-                m_hits.push_back(k);
-        return rowFromHits(label, m_hits);
+        // Every draw is written and the count moves past the hits only: a
+        // draw's class cannot be predicted, so it is not branched on.
+        m_hits.resize(std::size_t(m_n));
+        std::size_t count = 0;
+        for (int k = 0; k < m_n; ++k) {
+            m_hits[count] = k;
+            count += std::size_t((m_typeOk[std::size_t(k)] != 0) & bool(classTest(k)));
+        }
+        return rowFromHits(label, std::span<const int>(m_hits.data(), count));
     }
 
     // The row of a category hit by the analysed draws `hits` (ascending, the

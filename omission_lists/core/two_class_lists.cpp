@@ -11,18 +11,18 @@ namespace {
 struct Split
 {
     QChar first, second;
-    bool (*inFirst)(int digit);
+    std::uint16_t firstDigits; // bit d for a digit d of the first class
 };
 
-const Split kOddEven{u'奇', u'偶', digits::isOdd};
-const Split kBigSmall{u'大', u'小', digits::isBig};
-const Split kPrime{u'质', u'合', digits::isPrime};
+const Split kOddEven{u'奇', u'偶', digits::maskOf(digits::isOdd)};
+const Split kBigSmall{u'大', u'小', digits::maskOf(digits::isBig)};
+const Split kPrime{u'质', u'合', digits::maskOf(digits::isPrime)};
 
 // A position without a digit counts in the first class: its class test
 // failed, and the step after a failed test is the one taken when it holds.
 bool firstClass(const Split& s, int digit)
 {
-    return digit < 0 || s.inFirst(digit);
+    return digit < 0 || ((s.firstDigits >> digit) & 1u) != 0;
 }
 
 QStringList boxLabels(const Split& s)
