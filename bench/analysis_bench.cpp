@@ -5,7 +5,6 @@
 #include "tables/core/analysis_engine.h"
 #include "tables/gui/analysis_grid.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"

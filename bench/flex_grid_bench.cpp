@@ -1,7 +1,6 @@
 // Filling and sorting the largest grids the system shows: 8,000 rows x 30 columns.
 #include "app/gui/flex_grid.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"

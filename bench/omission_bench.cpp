@@ -5,7 +5,6 @@
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/omission_grid.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"

@@ -113,7 +113,7 @@ private:
     int m_cols = 0;
     std::vector<Packed> m_cells;
     std::vector<std::uint32_t> m_rowStart; // offset of each row's block in m_cells
-    std::size_t m_deadCells = 0;          // cells of removed rows still in m_cells
+    std::size_t m_deadCells = 0;           // cells of removed rows still in m_cells
     std::vector<QString> m_pool{QString()};
     std::vector<bool> m_shared{false}; // the entry is in m_poolIndex
     QHash<QString, std::uint32_t> m_poolIndex;

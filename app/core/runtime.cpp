@@ -329,8 +329,8 @@ QString formatSingle(float v, int decimals)
         const std::to_chars_result res =
             std::to_chars(buf, buf + sizeof buf, std::fabs(double(v)), std::chars_format::scientific, 16);
         // buf: "d.dddddddddddddddde+xx"; significant digit k (k >= 2) at buf[k].
-        const bool halfway = res.ec != std::errc() ||
-                             (buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; }));
+        const bool halfway =
+            res.ec != std::errc() || (buf[8] == '5' && std::all_of(buf + 9, buf + 18, [](char c) { return c == '0'; }));
         if (!halfway) {
             int exponent = 0;
             std::from_chars(buf[19] == '+' ? buf + 20 : buf + 19, res.ptr, exponent);
@@ -370,7 +370,8 @@ QString formatGeneral(double v)
         if (d.digits.size() > 1)
             mant += QLatin1Char('.') + QString::fromLatin1(d.digits.mid(1));
         return (d.negative ? QStringLiteral("-") : QString()) + mant + QLatin1Char('E') +
-               (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) + QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
+               (exp < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+               QString::number(std::abs(exp)).rightJustified(2, QLatin1Char('0'));
     }
     Decimal d = toDecimal(v);
     const int decimals = std::max(0, int(d.digits.size()) - d.point);

@@ -37,15 +37,15 @@ std::optional<std::int16_t> floorInt16(double v);
 
 // Decimal formatting on the decimal value (15 significant digits), halves away
 // from zero, "." as separator.
-QString formatFixed(double v, int decimals);           // "0.0", "0.00"
-QString formatPercent(double v, int decimals);         // "0.00%": v * 100 then the sign
+QString formatFixed(double v, int decimals);                                  // "0.0", "0.00"
+QString formatPercent(double v, int decimals);                                // "0.00%": v * 100 then the sign
 QString formatRatioPercent(std::int64_t num, std::int64_t den, int decimals); // exact
 QString formatRatio(std::int64_t num, std::int64_t den, int decimals);        // exact num / den, "0.0"
 // A single-precision value formatted as the system formats a Single (from its
 // seven significant digits), for figures the system computes in single precision.
 QString formatSingle(float v, int decimals);
-QString formatIssue(std::int64_t issue);               // "000000#"
-QString formatGeneral(double v);                       // general number format, no exponent below 1e15
+QString formatIssue(std::int64_t issue); // "000000#"
+QString formatGeneral(double v);         // general number format, no exponent below 1e15
 
 // Colours written in the system's BGR literals (&HFFFF is yellow).
 constexpr QRgb bgr(std::uint32_t v)

@@ -8,8 +8,7 @@
 #include <utility>
 
 // Ascending exchange sort of a[0] .. a[size-2]; a[size-1] is a spare element.
-template <typename T>
-void SortNo(std::span<T> a)
+template <typename T> void SortNo(std::span<T> a)
 {
     const std::ptrdiff_t hi = std::ptrdiff_t(a.size()) - 1;
     for (std::ptrdiff_t i = 0; i < hi; ++i)
@@ -18,16 +17,14 @@ void SortNo(std::span<T> a)
                 std::swap(a[i], a[j]);
 }
 
-template <typename Container>
-void SortNo(Container& c)
+template <typename Container> void SortNo(Container& c)
 {
     SortNo(std::span(c.data(), c.size()));
 }
 
 // Descending exchange sort of rows on column 0 carrying column 1; the last row
 // is a spare row and is never read or written.
-template <typename T>
-void SortNoDesc(std::span<std::array<T, 2>> t)
+template <typename T> void SortNoDesc(std::span<std::array<T, 2>> t)
 {
     const std::ptrdiff_t hi = std::ptrdiff_t(t.size()) - 1;
     for (std::ptrdiff_t i = 0; i < hi; ++i)
@@ -36,8 +33,7 @@ void SortNoDesc(std::span<std::array<T, 2>> t)
                 std::swap(t[i], t[j]);
 }
 
-template <typename Container>
-void SortNoDesc(Container& c)
+template <typename Container> void SortNoDesc(Container& c)
 {
     SortNoDesc(std::span(c.data(), c.size()));
 }

@@ -48,10 +48,7 @@ public:
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_allowed = nonDigits(text); });
     }
 
-    State validate(QString& input, int&) const override
-    {
-        return nonDigits(input) <= m_allowed ? Acceptable : Invalid;
-    }
+    State validate(QString& input, int&) const override { return nonDigits(input) <= m_allowed ? Acceptable : Invalid; }
 
 private:
     int m_allowed;

@@ -10,7 +10,11 @@ class QLineEdit;
 
 namespace digitkeys {
 
-enum class Enter { Refused, Passes };
+enum class Enter
+{
+    Refused,
+    Passes
+};
 
 // A typed key the boxes refuse: anything with text that is not one ASCII
 // digit. Backspace and the focus keys (Tab, Shift+Tab) always pass, and so do

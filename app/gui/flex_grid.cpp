@@ -594,8 +594,8 @@ void FlexGrid::sortRows(int firstRow, int lastRow, int firstCol, int lastCol, So
         std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
         std::vector<double> rank(sortKeys.size());
         for (std::size_t i = 0; i < byKey.size(); ++i)
-            rank[byKey[i]] = i > 0 && sortKeys[byKey[i - 1]].compare(sortKeys[byKey[i]]) == 0 ? rank[byKey[i - 1]]
-                                                                                              : double(i);
+            rank[byKey[i]] =
+                i > 0 && sortKeys[byKey[i - 1]].compare(sortKeys[byKey[i]]) == 0 ? rank[byKey[i - 1]] : double(i);
         for (std::size_t i = 0; i < index.size(); ++i)
             keys[i] = rank[index[i]];
     }

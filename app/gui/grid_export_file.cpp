@@ -26,8 +26,8 @@ QByteArray GridExportText(const FlexGrid& grid)
 bool ExportGridFile(QWidget* parent, const FlexGrid& grid)
 {
     const LoopGuard owner(parent), gridGuard(&grid);
-    const QString name = FileDialog::getSaveFileName(parent, QStringLiteral("选择导出的文件"),
-                                                     programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
+    const QString name = FileDialog::getSaveFileName(
+        parent, QStringLiteral("选择导出的文件"), programPath(QStringLiteral("/data")), QStringLiteral("Text(*.txt)"));
     if (name.isEmpty() || owner.gone() || gridGuard.gone())
         return false;
     const QByteArray bytes = GridExportText(grid);

@@ -67,8 +67,8 @@ bool OutsideProgram::startCalculator()
         return state().succeed;
     }
     const QStringList candidates = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                                    QStringLiteral("galculator"), QStringLiteral("mate-calc"),
-                                    QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
+                                    QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
+                                    QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
     for (const QString& c : candidates) {
         const QString exe = QStandardPaths::findExecutable(c);
         if (!exe.isEmpty() && QProcess::startDetached(exe, {}))

@@ -172,8 +172,8 @@ void UnloadAnaForms()
 {
     if (BusyGuard::isBusy())
         return;
-    static const char* const order[] = {"frmYiLou", "frmYiLouList", "frmZxYiLou", "frmWheel",
-                                        "frmAnaGrid", "frmAnaChart", "frmFollow"};
+    static const char* const order[] = {"frmYiLou",   "frmYiLouList", "frmZxYiLou", "frmWheel",
+                                        "frmAnaGrid", "frmAnaChart",  "frmFollow"};
     for (const char* name : order)
         WindowRegistry::instance().closeChild(QString::fromLatin1(name));
 }

@@ -34,11 +34,7 @@ public:
     QWidget* openChild(const QString& name);
     // The open window, or nullptr.
     QWidget* find(const QString& name) const;
-    template <typename T>
-    T* findAs(const QString& name) const
-    {
-        return qobject_cast<T*>(find(name));
-    }
+    template <typename T> T* findAs(const QString& name) const { return qobject_cast<T*>(find(name)); }
     // Closes the open window (its own close handling runs). False when it refused.
     bool closeChild(const QString& name);
     // Shows a registered modal dialog; returns when it has closed.

@@ -4,8 +4,8 @@
 
 #include "app/core/runtime.h"
 #include "filter/core/condition_values.h"
-#include "filter/core/filter_test.h"
 #include "filter/core/filter_statistics.h"
+#include "filter/core/filter_test.h"
 
 #include <array>
 

@@ -62,7 +62,14 @@ struct ConditionSpec;
 
 // Where a frame stands on its page: two columns of an upper and a lower frame,
 // or one frame down the whole left column.
-enum class Place { UpperLeft, UpperRight, LowerLeft, LowerRight, LeftFull };
+enum class Place
+{
+    UpperLeft,
+    UpperRight,
+    LowerLeft,
+    LowerRight,
+    LeftFull
+};
 
 // The cell of a page's grid that a place covers.
 struct GridCell
@@ -117,9 +124,15 @@ struct Bet
     int sum() const { return d[0] + d[1] + d[2] + d[3]; }
 };
 
-enum class Outcome : std::uint8_t { Pass, Fail, Error };
+enum class Outcome : std::uint8_t
+{
+    Pass,
+    Fail,
+    Error
+};
 
-enum class Kind : std::uint8_t {
+enum class Kind : std::uint8_t
+{
     ValueList,    // value box `values`(valueIndex): value(bet) in the value list
     CountBoxes,   // count boxes firstBox..lastBox: value(bet) among the joined captions
     SetCount,     // digit-set box `values`(valueIndex) and count boxes: positions whose digit is in the set
@@ -152,15 +165,15 @@ struct ConditionSpec
     int valueIndex = 0;
     int firstBox = -1; // count, pattern, position or type boxes in `checks`
     int lastBox = -1;
-    const char* boxCaptions = ""; // captions of firstBox..lastBox, or of the option buttons, "|" between
-    const char* classNames = "";  // PatternBoxes: first and second class; ClassPattern: the three names
+    const char* boxCaptions = "";  // captions of firstBox..lastBox, or of the option buttons, "|" between
+    const char* classNames = "";   // PatternBoxes: first and second class; ClassPattern: the three names
     const char* classLetters = ""; // ClassPattern: the three letters (the box text is upper-cased)
     ValueFn value = nullptr;
     ClassFn classOf = nullptr;
-    PrepareFn prepare = nullptr; // Custom, or extra reading for a generic kind
-    TestFn test = nullptr;       // Custom
-    bool noneHolds = true;       // Options: no button selected lets the bet pass
-    int screenRow = 0;           // row within the frame, from the top
+    PrepareFn prepare = nullptr;      // Custom, or extra reading for a generic kind
+    TestFn test = nullptr;            // Custom
+    bool noneHolds = true;            // Options: no button selected lets the bet pass
+    int screenRow = 0;                // row within the frame, from the top
     Arr toleranceChecks = Arr::Count; // the tolerance box's array when it is not `checks` (公式: chkDefineCu)
     const char* valueCaptions = "";   // rows with boxes: labels before and after the value control, "|" between
     bool boxesRightToLeft = false;    // the boxes stand in falling index order on screen
@@ -177,20 +190,20 @@ struct Compiled
     const ConditionSpec* spec = nullptr;
     const filterstats::FilterStatistics* stats = nullptr;
     TestFn test = nullptr;
-    ValueFn value = nullptr;    // spec.value, or the generic one of its kind
-    bool tolerant = false;      // its tolerance box counts (total tolerance on and its box ticked)
-    ValueList values;           // ValueList
-    std::uint32_t counts = 0;   // CountBoxes, SetCount: bit k = count k accepted (0..31)
-    QString joined;             // CountBoxes, SetCount: joined captions for larger counts
-    std::bitset<64> table;      // PatternBoxes, CountCode, ClassPattern: accepted patterns or codes
-    std::array<std::uint16_t, 3> sets{}; // digit masks (bit d = digit d)
-    int option = -1;            // Options: the selected button
-    QString text;               // Custom: the text it tests
-    double low = 0, high = 0;   // Custom: bounds
+    ValueFn value = nullptr;                      // spec.value, or the generic one of its kind
+    bool tolerant = false;                        // its tolerance box counts (total tolerance on and its box ticked)
+    ValueList values;                             // ValueList
+    std::uint32_t counts = 0;                     // CountBoxes, SetCount: bit k = count k accepted (0..31)
+    QString joined;                               // CountBoxes, SetCount: joined captions for larger counts
+    std::bitset<64> table;                        // PatternBoxes, CountCode, ClassPattern: accepted patterns or codes
+    std::array<std::uint16_t, 3> sets{};          // digit masks (bit d = digit d)
+    int option = -1;                              // Options: the selected button
+    QString text;                                 // Custom: the text it tests
+    double low = 0, high = 0;                     // Custom: bounds
     std::shared_ptr<const CustomFormula> formula; // 自定义公式: the formula read once per run
-    std::uint8_t generic = 0;   // the engine's own test of a generic kind, called without indirection
-    std::array<std::uint8_t, 10> digitClass{}; // classOf of each digit, read once per run
-    int n = 3;                  // digits per bet in this run
+    std::uint8_t generic = 0;                     // the engine's own test of a generic kind, called without indirection
+    std::array<std::uint8_t, 10> digitClass{};    // classOf of each digit, read once per run
+    int n = 3;                                    // digits per bet in this run
     std::vector<int> keyCounts; // texts searched for the bet's digits: occurrences per key (keyOccurrences)
 };
 

@@ -15,7 +15,8 @@ namespace filter {
 
 // The arrays, in the order the template's "Filter" section writes them, then
 // the formulas of "Define", then the controls no template holds.
-enum class Arr : int {
+enum class Arr : int
+{
     chkError,
     txtMinError,
     txtMaxError,
@@ -71,7 +72,8 @@ enum class Arr : int {
 };
 inline constexpr int kArrayCount = int(Arr::Count);
 
-enum class ControlKind {
+enum class ControlKind
+{
     Check,       // check box: ticked or not
     Option,      // option button of a group: selected or not
     Text,        // text box
@@ -79,7 +81,8 @@ enum class ControlKind {
     Combo,       // editable or list combo box: its text
 };
 
-enum class Section {
+enum class Section
+{
     Filter,
     Define,
     None, // not held by a template
@@ -91,11 +94,11 @@ struct ArraySpec
     const char* name; // object name base: "chkOdd" gives chkOdd_0 ..; a single control keeps it whole
     const char* key;  // template key prefix, in the system's spelling
     ControlKind kind;
-    int size;         // elements 0 .. size-1; 1 for a single control
-    bool single;      // one control, not an array (no index in names and keys)
+    int size;    // elements 0 .. size-1; 1 for a single control
+    bool single; // one control, not an array (no index in names and keys)
     Section section;
     const char* templateDefault; // value read when the key is missing
-    int clearFrom;    // clearing empties or unticks elements from here on; -1 leaves the array
+    int clearFrom;               // clearing empties or unticks elements from here on; -1 leaves the array
     const char* initial;         // text or state when the window opens
 };
 

@@ -18,7 +18,7 @@ struct RunOutcome
 {
     std::vector<bool> passed; // one per bet tested, in list order
     int failed = 0;
-    bool cancelled = false;   // stopped early: `passed` covers the bets tested so far
+    bool cancelled = false; // stopped early: `passed` covers the bets tested so far
 };
 
 // Tests bets[0 .. n-1]; the caller has started `progress` with n.

@@ -32,8 +32,8 @@ public:
 private:
     struct Line
     {
-        QString raw;   // as read, for lines that are no key
-        QString key;   // empty for lines that are no key
+        QString raw; // as read, for lines that are no key
+        QString key; // empty for lines that are no key
         QString value;
     };
     struct Section

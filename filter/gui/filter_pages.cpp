@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,9 +39,9 @@ namespace {
 const QString kBlue = QStringLiteral("color: rgb(0, 0, 255);");
 
 // The boxes that cmdSel(0..9) fill, in button order.
-constexpr std::pair<Arr, int> kPatternBoxes[10] = {{Arr::txtDZ, 0},  {Arr::txtDZ, 1},  {Arr::txtHot, 3}, {Arr::txtHot, 4},
-                                                   {Arr::txtLin, 3}, {Arr::txtLin, 4}, {Arr::txtFu, 3},  {Arr::txtFu, 4},
-                                                   {Arr::txt012, 0}, {Arr::txt012, 1}};
+constexpr std::pair<Arr, int> kPatternBoxes[10] = {
+    {Arr::txtDZ, 0},  {Arr::txtDZ, 1}, {Arr::txtHot, 3}, {Arr::txtHot, 4}, {Arr::txtLin, 3},
+    {Arr::txtLin, 4}, {Arr::txtFu, 3}, {Arr::txtFu, 4},  {Arr::txt012, 0}, {Arr::txt012, 1}};
 
 int patternButtonOf(Arr a, int index)
 {
@@ -175,7 +175,8 @@ void FilterPages::buildControls()
         m_cmdSel[std::size_t(k)] = ellipsisButton(box->parentWidget(), QStringLiteral("cmdSel_%1").arg(k));
     }
     for (int i = 0; i < 2; ++i)
-        m_cmdOpen[std::size_t(i)] = ellipsisButton(edit(Arr::txtJJ, i)->parentWidget(), QStringLiteral("cmdOpen_%1").arg(i));
+        m_cmdOpen[std::size_t(i)] =
+            ellipsisButton(edit(Arr::txtJJ, i)->parentWidget(), QStringLiteral("cmdOpen_%1").arg(i));
     m_cmdMore = new XpCmdButton(QStringLiteral(">>更多"), m_frame17);
     m_cmdMore->setObjectName(QStringLiteral("cmdMore"));
     connect(m_cmdMore, &QPushButton::clicked, this, &FilterPages::cmdMore_Click);
@@ -442,8 +443,8 @@ QString templateFolder()
 void FilterPages::cmdSaveFilter_Click()
 {
     const LoopGuard guard(this);
-    const QString path = FileDialog::getSaveFileName(this, QStringLiteral("选择保存的文件"), templateFolder(),
-                                                     kTemplateFilter);
+    const QString path =
+        FileDialog::getSaveFileName(this, QStringLiteral("选择保存的文件"), templateFolder(), kTemplateFilter);
     if (path.isEmpty() || guard.gone())
         return;
     // Saving over a template replaces its keys; other keys of the file stay.
@@ -459,8 +460,8 @@ void FilterPages::cmdSaveFilter_Click()
 void FilterPages::cmdOpenFilter_Click()
 {
     const LoopGuard guard(this);
-    const QString path = FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), templateFolder(),
-                                                     kTemplateFilter);
+    const QString path =
+        FileDialog::getOpenFileName(this, QStringLiteral("选择打开的文件"), templateFolder(), kTemplateFilter);
     if (path.isEmpty() || guard.gone())
         return;
     // A missing file or one without its section would clear every condition.

@@ -13,7 +13,7 @@ struct ClassSumList
     int index;
     const char16_t* prefix;
     std::uint16_t digitsInClass; // bit d for the digit d
-    std::vector<int> values; // the sums three digits of the class can make
+    std::vector<int> values;     // the sums three digits of the class can make
 };
 
 std::vector<int> range(int from, int to, int step = 1)

@@ -98,9 +98,8 @@ void frmWheel::cmdFilter_Click()
             filterPages->control(refusal->focus)->setFocus();
         return;
     }
-    const MessageBox::Answer answer =
-        MessageBox::show(this, kTitle, QStringLiteral("过滤过程中是否保留删除标记?"), MessageBox::Icon::Question,
-                         MessageBox::Buttons::YesNoCancel);
+    const MessageBox::Answer answer = MessageBox::show(this, kTitle, QStringLiteral("过滤过程中是否保留删除标记?"),
+                                                       MessageBox::Icon::Question, MessageBox::Buttons::YesNoCancel);
     if (answer == MessageBox::Answer::Cancel || guard.gone())
         return;
     const bool keepMarks = answer == MessageBox::Answer::Yes;

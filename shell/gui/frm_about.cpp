@@ -1,8 +1,8 @@
 #include "shell/gui/frm_about.h"
 
+#include "app/core/settings.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/xp_cmd_button.h"
-#include "app/core/settings.h"
 #include "shell/version.h"
 
 #include <QHBoxLayout>
@@ -20,12 +20,13 @@ frmAbout::frmAbout(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     top->addWidget(picture);
-    auto* version = new QLabel(QStringLiteral("3D彩青禾 版本 ") + programVersion() + QStringLiteral("\n发布日期：2026年12月"), this);
+    auto* version = new QLabel(
+        QStringLiteral("3D彩青禾 版本 ") + programVersion() + QStringLiteral("\n发布日期：2026年12月"), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     top->addWidget(version, 1);
     layout->addLayout(top);
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2  %1</a>").arg(settings::makerUrl().toHtmlEscaped(),
-                                                                          settings::makerName().toHtmlEscaped()),
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2  %1</a>")
+                                .arg(settings::makerUrl().toHtmlEscaped(), settings::makerName().toHtmlEscaped()),
                             this);
     link->setObjectName(QStringLiteral("lblLink"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

@@ -2,14 +2,14 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
+#include "app/core/settings.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
-#include "shell/gui/frm_about.h"
-#include "app/core/settings.h"
 #include "shell/core/startup_settings.h"
+#include "shell/gui/frm_about.h"
 #include "shell/version.h"
 
 #include <QAction>
@@ -105,7 +105,8 @@ frmMain::~frmMain()
 
 QString frmMain::captionFor(const QString& tableName)
 {
-    return QStringLiteral("3D彩青禾") + programVersion() + QStringLiteral(" [当前玩法：") + tableName + QStringLiteral("]");
+    return QStringLiteral("3D彩青禾") + programVersion() + QStringLiteral(" [当前玩法：") + tableName +
+           QStringLiteral("]");
 }
 
 QString frmMain::panel1For(const QString& tableName)

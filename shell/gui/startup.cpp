@@ -3,15 +3,14 @@
 #include "app/core/globals.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
+#include "shell/core/startup_settings.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/frm_splash.h"
-#include "shell/core/startup_settings.h"
 #include "store/core/draw_database.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-
 
 QWidget* Main()
 {

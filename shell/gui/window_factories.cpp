@@ -3,9 +3,9 @@
 #include "app/gui/frm_print_setup.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
-#include "shell/gui/frm_main.h"
 #include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
+#include "shell/gui/frm_main.h"
 #include "store/gui/frm_base_data.h"
 #include "store/gui/frm_read_file.h"
 #include "store/gui/frm_setup.h"
@@ -75,7 +75,8 @@ void registerAllWindows()
     // Omission selection and follow
     reg.registerChild(QStringLiteral("frmYiLou"), [] { return new frmYiLou; });
     reg.registerChild(QStringLiteral("frmZxYiLou"), [] { return new frmZxYiLou; });
-    reg.registerChild(QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
+    reg.registerChild(
+        QStringLiteral("frmFollow"), [] { return new frmFollow; }, false);
 
     // Charts
     reg.registerChild(QStringLiteral("frmAnaChart"), [] { return new frmAnaChart; });

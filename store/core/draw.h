@@ -8,11 +8,11 @@
 // number are null strings (the table holds NULL).
 struct Draw
 {
-    int issue = 0;        // itemno, seven digits
-    QString number;       // NoNo, gNoNum digit characters, hundreds first
-    QString machine;      // JiNo
-    QString ballSet;      // QiuNo
-    QString trial;        // TryNo
+    int issue = 0;   // itemno, seven digits
+    QString number;  // NoNo, gNoNum digit characters, hundreds first
+    QString machine; // JiNo
+    QString ballSet; // QiuNo
+    QString trial;   // TryNo
 
     friend bool operator==(const Draw&, const Draw&) = default;
 };

@@ -35,7 +35,8 @@ void bindDraw(QSqlQuery& q, const Draw& d)
 
 QString insertStatement(const QString& play)
 {
-    return QStringLiteral("INSERT INTO %1 (itemno, NoNo, JiNo, QiuNo, TryNo) VALUES (?, ?, ?, ?, ?)").arg(quotedTable(play));
+    return QStringLiteral("INSERT INTO %1 (itemno, NoNo, JiNo, QiuNo, TryNo) VALUES (?, ?, ?, ?, ?)")
+        .arg(quotedTable(play));
 }
 
 QString text(const QVariant& v)

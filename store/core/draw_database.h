@@ -23,7 +23,13 @@ struct Play
 class DrawDatabase
 {
 public:
-    enum class WriteResult { Ok, Duplicate, Invalid, Error };
+    enum class WriteResult
+    {
+        Ok,
+        Duplicate,
+        Invalid,
+        Error
+    };
 
     // The program folder's data/lott.db.
     static QString defaultPath();
@@ -47,7 +53,7 @@ public:
     std::optional<Draws> drawsBefore(const QString& play, int issue);
     std::optional<Draws> drawsUpTo(const QString& play, int issue);
     std::optional<Draws> oneDraw(const QString& play, int issue); // zero or one row
-    std::optional<std::vector<Play>> plays();                   // stored order
+    std::optional<std::vector<Play>> plays();                     // stored order
 
     bool tableExists(const QString& play);
     // TableList holds the name (case-insensitive, as table names compare).
@@ -71,7 +77,14 @@ public:
     std::optional<int> insertDraws(const QString& play, const Draws& draws, std::vector<bool>* stored = nullptr);
 
 private:
-    enum class Shape { All, Range, Before, UpTo, One };
+    enum class Shape
+    {
+        All,
+        Range,
+        Before,
+        UpTo,
+        One
+    };
     std::optional<Draws> readDraws(const QString& play, Shape shape, int a = 0, int b = 0);
     bool fail(const QString& text);
     // False, with the reason as the last error, for a name no play can have.

@@ -110,7 +110,6 @@ std::optional<int> straightCountHeader(HeaderStep& h)
     return 0;
 }
 
-
 // ---- Type 17 组选号码出现次数 ----
 
 std::optional<int> boxCountHeader(HeaderStep& h)
@@ -127,7 +126,6 @@ std::optional<int> boxCountHeader(HeaderStep& h)
         t.setText(i + 1, 0, labels.at(i));
     return 0;
 }
-
 
 } // namespace
 

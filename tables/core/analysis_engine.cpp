@@ -95,8 +95,8 @@ AnalysisResult ShowAnalysis(const RowAnalysis& type, const AnalysisInput& in)
 
     // The cells from column 2 on of the first row of each number, by the number's
     // digits; a play of longer numbers has too many numbers to keep a slot for each.
-    const bool copies = in.copySameNumberRows && type.sameForSameNumber && type.row && h.issueAndNumber &&
-                        t.cols() > 2 && noNum <= 4;
+    const bool copies =
+        in.copySameNumberRows && type.sameForSameNumber && type.row && h.issueAndNumber && t.cols() > 2 && noNum <= 4;
     std::vector<std::vector<CellMatrix::Packed>> byNumber(copies ? std::size_t(std::pow(10, noNum)) : 0);
     std::uint32_t generation = t.cells().generation();
     for (int r = 1; r <= n; ++r) {

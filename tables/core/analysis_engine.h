@@ -118,10 +118,10 @@ struct RowStep
 {
     const AnalysisInput& in;
     AnalysisTable& table;
-    int r = 0;           // the draw's row, 1 for the first draw of the range
-    const Draw& draw;    // in.draws[r - 1]
-    int noNum = 3;       // positions in the digit array
-    int param = 0;       // HeaderStep::param
+    int r = 0;        // the draw's row, 1 for the first draw of the range
+    const Draw& draw; // in.draws[r - 1]
+    int noNum = 3;    // positions in the digit array
+    int param = 0;    // HeaderStep::param
     // Digit array: element j = position j (0 = 百), a non-digit 0; element
     // noNum is the spare one, 0.
     std::array<std::int16_t, 4> d{};

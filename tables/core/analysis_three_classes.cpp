@@ -74,9 +74,9 @@ std::optional<int> hotHeader(HeaderStep& h)
 AnalysisResult hotTable(const AnalysisInput& in)
 {
     const int period = hotPeriod(in).value_or(0);
-    return threeClassTable(in, hotHeader, period > 0 ? hotWarmCold(rangeDigits(in), period)
-                                                     : std::vector<std::optional<ThreeClasses>>{},
-                           period + 1);
+    return threeClassTable(
+        in, hotHeader, period > 0 ? hotWarmCold(rangeDigits(in), period) : std::vector<std::optional<ThreeClasses>>{},
+        period + 1);
 }
 
 // ---- Type 25 邻孤传分析 ----

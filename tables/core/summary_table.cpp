@@ -18,11 +18,12 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
     AnalysisResult res;
     AnalysisTable& t = res.table;
     const bool trial = summaryShowsTrial(in.playName, in.showTry);
-    t.format = QStringLiteral("<  期 数  ") +
-               (trial ? QStringLiteral("|<奖号|<机|<球|<试机号|<百|<十|<个|<首尾号|<跨度|<奇偶比|<大小比|<和值|<和值奇偶|<"
-                                       "组012路|<单012路|<连续号|<相同号|<号码类型 ")
-                      : QStringLiteral("|<奖号|<百|<十|<个|<首尾号|<跨度|<奇偶比|<大小比|<和值|<和值奇偶|<组012路|<单012路|<"
-                                       "连续号|<相同号|<号码类型 "));
+    t.format =
+        QStringLiteral("<  期 数  ") +
+        (trial ? QStringLiteral("|<奖号|<机|<球|<试机号|<百|<十|<个|<首尾号|<跨度|<奇偶比|<大小比|<和值|<和值奇偶|<"
+                                "组012路|<单012路|<连续号|<相同号|<号码类型 ")
+               : QStringLiteral("|<奖号|<百|<十|<个|<首尾号|<跨度|<奇偶比|<大小比|<和值|<和值奇偶|<组012路|<单012路|<"
+                                "连续号|<相同号|<号码类型 "));
     const int n = int(in.draws.size());
     t.resize(n + 1, trial ? 19 : 16);
     CellMatrix& m = t.cells();

@@ -37,18 +37,17 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString kFindDialog = QStringLiteral("frmAndGridFind");
 
 // Captions of Option1(0..29); 0-18 stand on the first tab, 19-29 on the second.
 const char* const kCaptions[frmAnaGrid::kOptions] = {
-    "和值合值分析", "平均值分析",   "奇偶分析",   "012路分析",  "大小号分析",   "大中小分析", "AC值分析",
-    "单选分布分析", "组选分布分析", "跨度分析",   "连续号分析", "相同号分析",   "区间分析",   "质合分析",
-    "余数和分析",   "间距分析",     "单选号码出现次数", "组选号码出现次数", "综合分析", "热温冷分析",
-    "冷热列表",     "相关性分析",   "组选遗漏",   "单选遗漏",   "遗漏列表",     "邻孤传分析", "复隔中分析",
-    "位和位差分析", "位积和分析",   "振幅分析"};
+    "和值合值分析", "平均值分析",   "奇偶分析",     "012路分析",    "大小号分析",       "大中小分析",
+    "AC值分析",     "单选分布分析", "组选分布分析", "跨度分析",     "连续号分析",       "相同号分析",
+    "区间分析",     "质合分析",     "余数和分析",   "间距分析",     "单选号码出现次数", "组选号码出现次数",
+    "综合分析",     "热温冷分析",   "冷热列表",     "相关性分析",   "组选遗漏",         "单选遗漏",
+    "遗漏列表",     "邻孤传分析",   "复隔中分析",   "位和位差分析", "位积和分析",       "振幅分析"};
 constexpr int kFirstAdvanced = 19;
 constexpr int kSummary = 18;
 constexpr int kInterval = 12;
@@ -176,7 +175,8 @@ void frmAnaGrid::buildControls()
         if (i == kInterval || i == kHot) {
             auto* combo = new QComboBox(pages[page]);
             combo->setObjectName(i == kInterval ? QStringLiteral("cboInterval") : QStringLiteral("cboHot"));
-            combo->setToolTip(i == kInterval ? QStringLiteral("区间段值") : QStringLiteral("取近多少期数据进行冷热分析"));
+            combo->setToolTip(i == kInterval ? QStringLiteral("区间段值")
+                                             : QStringLiteral("取近多少期数据进行冷热分析"));
             combo->setFixedWidth(46);
             (i == kInterval ? cboInterval : cboHot) = combo;
             auto* line = new QHBoxLayout;
@@ -264,7 +264,7 @@ int frmAnaGrid::CheckRange()
         return 0;
     }
     MessageBox::notice(this, rangeMessage(check.fault));
-    QComboBox* focus = check.fault == RangeFault::BadStart ? txtStart
+    QComboBox* focus = check.fault == RangeFault::BadStart  ? txtStart
                        : check.fault == RangeFault::NoDraws ? nullptr
                                                             : txtEnd;
     if (focus) {

@@ -2,10 +2,10 @@
 #include "app/gui/frm_preview.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "shell/gui/frm_main.h"
-#include "shell/gui/window_factories.h"
 #include "charts/gui/chart_renderer.h"
 #include "charts/gui/frm_ana_chart.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "window_env.h"
 

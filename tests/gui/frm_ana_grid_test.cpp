@@ -5,9 +5,9 @@
 #include "app/gui/grid_export_file.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "layout_checks.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "layout_checks.h"
 #include "store/core/draw_database.h"
 #include "tables/core/analysis_table.h"
 #include "tables/gui/frm_ana_grid.h"
@@ -345,10 +345,7 @@ private slots:
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
     }
 
-    void fitsTheMainWindowAndEveryControlCanBeReached_data()
-    {
-        testlayout::addScreenSizes();
-    }
+    void fitsTheMainWindowAndEveryControlCanBeReached_data() { testlayout::addScreenSizes(); }
 
     void fitsTheMainWindowAndEveryControlCanBeReached()
     {

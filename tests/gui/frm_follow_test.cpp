@@ -3,13 +3,13 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
-#include "shell/gui/frm_main.h"
-#include "shell/gui/window_factories.h"
 #include "layout_checks.h"
 #include "omission_selection/core/follow_analysis.h"
 #include "omission_selection/gui/frm_follow.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "window_env.h"
 
@@ -211,10 +211,7 @@ private slots:
     // Opened from the menu in its normal size, at the size the main window
     // opens and on larger screens: it fits the area, so the area never
     // scrolls, and every control can be reached and shows whole.
-    void opensInItsNormalSizeInTheMainWindow_data()
-    {
-        testlayout::addScreenSizes();
-    }
+    void opensInItsNormalSizeInTheMainWindow_data() { testlayout::addScreenSizes(); }
     void opensInItsNormalSizeInTheMainWindow()
     {
         QFETCH(QSize, size);

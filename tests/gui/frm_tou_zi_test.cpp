@@ -2,9 +2,9 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "selection/gui/frm_tou_zi.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "selection/gui/frm_tou_zi.h"
 #include "window_env.h"
 
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
-#include "shell/gui/frm_main.h"
-#include "shell/gui/window_factories.h"
 #include "layout_checks.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
+#include "shell/gui/frm_main.h"
+#include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "window_env.h"
 
@@ -446,10 +446,7 @@ private slots:
     // Opened from the menu in the main window at the size it opens and on
     // larger screens: the area never scrolls, every control of every page can
     // be reached and shows whole.
-    void everyControlInReachAtEverySize_data()
-    {
-        testlayout::addScreenSizes();
-    }
+    void everyControlInReachAtEverySize_data() { testlayout::addScreenSizes(); }
     void everyControlInReachAtEverySize()
     {
         QFETCH(QSize, size);

@@ -6,8 +6,8 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
-#include "shell/gui/frm_main.h"
 #include "grid_rows.h"
+#include "shell/gui/frm_main.h"
 #include "test_env.h"
 
 #include <QApplication>

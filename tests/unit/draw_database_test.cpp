@@ -93,10 +93,11 @@ TEST_F(DrawDatabaseTest, PlayNameRules)
     for (const char* ok : {"全国3D彩", "my play", "a", "北京3D彩 "})
         EXPECT_TRUE(isValidPlayName(QString::fromUtf8(ok))) << ok;
     const QString long65(65, QLatin1Char('x'));
-    for (const QString& bad : {QString(), QStringLiteral("   "), QStringLiteral("TableList"), QStringLiteral("tAbLeLiSt"),
-                               long65, QStringLiteral("a[b"), QStringLiteral("a]b"), QStringLiteral("a.b"),
-                               QStringLiteral("a!b"), QStringLiteral("a`b"), QStringLiteral("a\"b"),
-                               QStringLiteral("a\tb"), QStringLiteral("sqlite_master"), QStringLiteral("SQLITE_x")})
+    for (const QString& bad :
+         {QString(), QStringLiteral("   "), QStringLiteral("TableList"), QStringLiteral("tAbLeLiSt"), long65,
+          QStringLiteral("a[b"), QStringLiteral("a]b"), QStringLiteral("a.b"), QStringLiteral("a!b"),
+          QStringLiteral("a`b"), QStringLiteral("a\"b"), QStringLiteral("a\tb"), QStringLiteral("sqlite_master"),
+          QStringLiteral("SQLITE_x")})
         EXPECT_FALSE(isValidPlayName(bad)) << bad.toStdString();
     EXPECT_TRUE(isValidPlayName(QString(64, QLatin1Char('x'))));
     EXPECT_TRUE(isReservedPlay(kNationalPlay));

@@ -4,9 +4,9 @@
 #include "filter/core/condition_table.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/condition_values_misc.h"
+#include "filter/core/filter_statistics.h"
 #include "filter/core/filter_test.h"
 #include "filter/core/run_checks.h"
-#include "filter/core/filter_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -48,8 +48,7 @@ QStringList allStraight()
     return bets;
 }
 
-QStringList survivors(const FilterState& s, const QStringList& bets,
-                      const filterstats::FilterStatistics& stats = {})
+QStringList survivors(const FilterState& s, const QStringList& bets, const filterstats::FilterStatistics& stats = {})
 {
     const FilterProgram program(s, stats, 3);
     QStringList out;
@@ -108,8 +107,8 @@ TEST(ValueList, ReadsTheSystemsSyntax)
         {"  7  ", {7}},
         {"", {}},
         {"a,4,b", {4}},
-        {"-5", {5}},   // a leading hyphen is no range
-        {"5-", {5}},   // no upper end
+        {"-5", {5}},            // a leading hyphen is no range
+        {"5-", {5}},            // no upper end
         {"1-3-5", range(0, 5)}, // "-3" before the second hyphen is the signed lower end
     };
     for (const Case& c : cases)
@@ -203,10 +202,9 @@ TEST(Conditions, OmissionGroup)
         bool pass;
     };
     const Case cases[] = {
-        {0, "0", "012", true},      {0, "0", "112", false},    {1, "13", "032", true},
-        {2, "25", "005", true},     {2, "25", "004", false},   {3, "3", "399", true},
-        {3, "3", "499", false},     {4, "39", "234", true},    {4, "39", "235", false},
-        {5, "4", "112", true},      {5, "3", "112", false}, // box omission of 1 counted twice
+        {0, "0", "012", true},   {0, "0", "112", false}, {1, "13", "032", true}, {2, "25", "005", true},
+        {2, "25", "004", false}, {3, "3", "399", true},  {3, "3", "499", false}, {4, "39", "234", true},
+        {4, "39", "235", false}, {5, "4", "112", true},  {5, "3", "112", false}, // box omission of 1 counted twice
     };
     for (const Case& c : cases) {
         FilterState s;
@@ -229,24 +227,16 @@ TEST(Conditions, OddEvenAndBigSmall)
         bool pass;
     };
     const Case cases[] = {
-        {Arr::chkOdd, {0, 4}, -1, Arr::OpOdd, "135", true},
-        {Arr::chkOdd, {0, 4}, -1, Arr::OpOdd, "134", false},
+        {Arr::chkOdd, {0, 4}, -1, Arr::OpOdd, "135", true},  {Arr::chkOdd, {0, 4}, -1, Arr::OpOdd, "134", false},
         {Arr::chkOdd, {0}, -1, Arr::OpOdd, "246", true}, // no count box: untested
-        {Arr::chkOdd, {5, 10}, -1, Arr::OpOdd, "134", true},
-        {Arr::chkOdd, {5, 10}, -1, Arr::OpOdd, "413", false},
-        {Arr::chkOdd, {5}, -1, Arr::OpOdd, "413", true},
-        {Arr::chkOdd, {16}, 0, Arr::OpOdd, "124", true},
-        {Arr::chkOdd, {16}, 0, Arr::OpOdd, "123", false},
-        {Arr::chkOdd, {16}, 1, Arr::OpOdd, "123", true},
+        {Arr::chkOdd, {5, 10}, -1, Arr::OpOdd, "134", true}, {Arr::chkOdd, {5, 10}, -1, Arr::OpOdd, "413", false},
+        {Arr::chkOdd, {5}, -1, Arr::OpOdd, "413", true},     {Arr::chkOdd, {16}, 0, Arr::OpOdd, "124", true},
+        {Arr::chkOdd, {16}, 0, Arr::OpOdd, "123", false},    {Arr::chkOdd, {16}, 1, Arr::OpOdd, "123", true},
         {Arr::chkOdd, {16}, 2, Arr::OpOdd, "123", true}, // no button selected
-        {Arr::chkDX, {0, 2}, -1, Arr::OpDX, "500", true},
-        {Arr::chkDX, {0, 2}, -1, Arr::OpDX, "550", false},
-        {Arr::chkDX, {5, 13}, -1, Arr::OpDX, "975", true},
-        {Arr::chkDX, {5, 6}, -1, Arr::OpDX, "014", true},
-        {Arr::chkDX, {5, 6}, -1, Arr::OpDX, "015", false},
-        {Arr::chkDX, {16}, 0, Arr::OpDX, "999", true},
-        {Arr::chkDX, {16}, 0, Arr::OpDX, "554", false},
-        {Arr::chkDX, {16}, 1, Arr::OpDX, "554", true},
+        {Arr::chkDX, {0, 2}, -1, Arr::OpDX, "500", true},    {Arr::chkDX, {0, 2}, -1, Arr::OpDX, "550", false},
+        {Arr::chkDX, {5, 13}, -1, Arr::OpDX, "975", true},   {Arr::chkDX, {5, 6}, -1, Arr::OpDX, "014", true},
+        {Arr::chkDX, {5, 6}, -1, Arr::OpDX, "015", false},   {Arr::chkDX, {16}, 0, Arr::OpDX, "999", true},
+        {Arr::chkDX, {16}, 0, Arr::OpDX, "554", false},      {Arr::chkDX, {16}, 1, Arr::OpDX, "554", true},
     };
     for (const Case& c : cases) {
         FilterState s;
@@ -330,15 +320,14 @@ TEST(FilterRun, MarksDeletesAndCancels)
 
 TEST(FilterMarks, DecideFromTheMarksInTheGrid)
 {
-    const QStringList serials = {QStringLiteral("1"), QStringLiteral("×2"), QStringLiteral("3"),
-                                 QStringLiteral("×4"), QStringLiteral("x5")};
+    const QStringList serials = {QStringLiteral("1"), QStringLiteral("×2"), QStringLiteral("3"), QStringLiteral("×4"),
+                                 QStringLiteral("x5")};
     const QStringList bets = {QStringLiteral("111"), QStringLiteral("222"), QStringLiteral("333"),
                               QStringLiteral("444"), QStringLiteral("555")};
     EXPECT_EQ(markedCount(serials), 2);
     EXPECT_EQ(rowsAfterMarkOperation(serials, bets, false),
               (QStringList{QStringLiteral("111"), QStringLiteral("333"), QStringLiteral("555")}));
-    EXPECT_EQ(rowsAfterMarkOperation(serials, bets, true),
-              (QStringList{QStringLiteral("222"), QStringLiteral("444")}));
+    EXPECT_EQ(rowsAfterMarkOperation(serials, bets, true), (QStringList{QStringLiteral("222"), QStringLiteral("444")}));
 }
 
 TEST(FilterRun, ManyBetsAtOnceAnswerAsOneByOne)

@@ -34,13 +34,13 @@ TEST(TemplateKeys, SpellingCountAndOrderOfTheSystem)
 {
     // The system's key list: prefix and number of keys, in the order written.
     const std::pair<const char*, int> filterKeys[] = {
-        {"chkError", 0}, {"txtMinError", 0}, {"txtMaxError", 0}, {"chkOdd", 18}, {"opOdd", 2},  {"chkDX", 18},
-        {"opDX", 2},     {"chkHe", 16},      {"txtHe", 3},       {"chkQTH", 8},  {"txtQTH", 4}, {"chkYl", 12},
-        {"txtYl", 6},    {"chk012", 22},     {"txt012", 2},      {"chkDZ", 24},  {"opDZ", 3},   {"txtDZ", 2},
-        {"chkHot", 22},  {"txtHot", 5},      {"chkLin", 22},     {"txtLin", 5},  {"chkFu", 22}, {"txtFu", 5},
+        {"chkError", 0}, {"txtMinError", 0}, {"txtMaxError", 0}, {"chkOdd", 18}, {"opOdd", 2},   {"chkDX", 18},
+        {"opDX", 2},     {"chkHe", 16},      {"txtHe", 3},       {"chkQTH", 8},  {"txtQTH", 4},  {"chkYl", 12},
+        {"txtYl", 6},    {"chk012", 22},     {"txt012", 2},      {"chkDZ", 24},  {"opDZ", 3},    {"txtDZ", 2},
+        {"chkHot", 22},  {"txtHot", 5},      {"chkLin", 22},     {"txtLin", 5},  {"chkFu", 22},  {"txtFu", 5},
         {"chkYH", 10},   {"txtYH", 5},       {"chkzh", 18},      {"opzh", 2},    {"chkDan", 64}, {"txtDan", 11},
-        {"chkwei", 12},  {"txtWei", 6},      {"chkWj", 4},       {"txtWj", 2},   {"chkJJ", 4},  {"txtJJ", 2},
-        {"chkZf", 8},    {"txtZf", 4},       {"chkZX", 27},      {"txtZX", 4},   {"chkbj", 6},  {"cboBJ", 3},
+        {"chkwei", 12},  {"txtWei", 6},      {"chkWj", 4},       {"txtWj", 2},   {"chkJJ", 4},   {"txtJJ", 2},
+        {"chkZf", 8},    {"txtZf", 4},       {"chkZX", 27},      {"txtZX", 4},   {"chkbj", 6},   {"cboBJ", 3},
         {"chkLS", 2},    {"opLS", 2},        {"cboLS", 0},
     };
     QStringList expected;

@@ -21,10 +21,10 @@ TEST(Runtime, NumericText)
         bool numeric;
         double value;
     };
-    const Case cases[] = {{"123", true, 123},   {" 3 ", true, 3},   {"-2.5", true, -2.5}, {"+7", true, 7},
-                          {"1e3", true, 1000},  {".5", true, 0.5},  {"5.", true, 5},      {"", false, 0},
-                          {"  ", false, 0},     {"12a", false, 0},  {"1 2", false, 0},    {"e5", false, 0},
-                          {"1e", false, 0},     {"０１", false, 0}, {"0x10", false, 0}};
+    const Case cases[] = {{"123", true, 123},  {" 3 ", true, 3},   {"-2.5", true, -2.5}, {"+7", true, 7},
+                          {"1e3", true, 1000}, {".5", true, 0.5},  {"5.", true, 5},      {"", false, 0},
+                          {"  ", false, 0},    {"12a", false, 0},  {"1 2", false, 0},    {"e5", false, 0},
+                          {"1e", false, 0},    {"０１", false, 0}, {"0x10", false, 0}};
     for (const Case& c : cases) {
         const auto v = rt::numericValue(QString::fromUtf8(c.text));
         EXPECT_EQ(v.has_value(), c.numeric) << c.text;

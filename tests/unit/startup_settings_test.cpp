@@ -22,14 +22,14 @@ TEST(StartupSettings, ConversionTable)
         int expectNoNum, expectShowTry;
     };
     const Case cases[] = {
-        {none, none, none, QStringLiteral("全国3D彩"), 3, 0},                    // first run
-        {t("北京3D彩"), t("4"), none, QStringLiteral("全国3D彩"), 3, 0},         // NoNum ignored
-        {t("北京3D彩 "), t("4"), none, QStringLiteral("北京3D彩 "), 4, 0},       // trailing blank kept
-        {t("我的玩法"), none, none, QStringLiteral("我的玩法"), 0, 0},           // NoNum missing
+        {none, none, none, QStringLiteral("全国3D彩"), 3, 0},              // first run
+        {t("北京3D彩"), t("4"), none, QStringLiteral("全国3D彩"), 3, 0},   // NoNum ignored
+        {t("北京3D彩 "), t("4"), none, QStringLiteral("北京3D彩 "), 4, 0}, // trailing blank kept
+        {t("我的玩法"), none, none, QStringLiteral("我的玩法"), 0, 0},     // NoNum missing
         {t("我的玩法"), t("3.9"), none, QStringLiteral("我的玩法"), 3, 0},
         {t("我的玩法"), t(" 3 "), none, QStringLiteral("我的玩法"), 3, 0},
-        {t("我的玩法"), t("abc"), none, QStringLiteral("我的玩法"), 0, 0},       // not a number
-        {t("我的玩法"), t("70000"), none, QStringLiteral("我的玩法"), 0, 0},     // out of range
+        {t("我的玩法"), t("abc"), none, QStringLiteral("我的玩法"), 0, 0},   // not a number
+        {t("我的玩法"), t("70000"), none, QStringLiteral("我的玩法"), 0, 0}, // out of range
         {t(""), t("5"), t("1"), QStringLiteral("全国3D彩"), 3, 1},
         {t("x]; DROP TABLE TableList; --"), t("3"), none, QStringLiteral("全国3D彩"), 3, 0},
         {t("tablelist"), t("3"), none, QStringLiteral("全国3D彩"), 3, 0},
