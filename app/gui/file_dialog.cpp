@@ -1,8 +1,8 @@
 #include "app/gui/file_dialog.h"
 
-#include <QCoreApplication>
+#include "app/gui/nested_loop.h"
+
 #include <QFileDialog>
-#include <QPointer>
 #include <QUrl>
 
 #include <deque>
@@ -27,11 +27,7 @@ QString answer(const QString& dir)
 {
     TestState& s = state();
     s.lastDir = dir;
-    if (std::function<void()> action = std::exchange(s.whileShown, nullptr)) {
-        action();
-        // What the action closed goes now, as it would inside the dialog's own loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    actWhileShown(s.whileShown);
     if (s.names.empty())
         return QString();
     QString n = s.names.front();
@@ -40,21 +36,19 @@ QString answer(const QString& dir)
 }
 
 // QFileDialog's static functions keep their dialog on the stack, which the
-// parent's deletion during the dialog's loop would free. This one is on the
-// heap and set up as those functions set theirs up.
+// parent's deletion during the dialog's loop would free. This one goes with
+// its parent and is set up as those functions set theirs up.
 QString ask(QWidget* parent, const QString& title, const QString& dir, const QString& filter, bool save)
 {
     state().lastDir = dir;
-    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, dir, filter);
+    ModalDialog<QFileDialog> dialog(parent, title, dir, filter);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setSupportedSchemes({QStringLiteral("file")});
     if (save)
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-    const int result = dialog->exec();
-    if (!dialog)
+    if (dialog.exec() != QDialog::Accepted || !dialog.get())
         return QString();
-    const QUrl url = result == QDialog::Accepted ? dialog->selectedUrls().value(0) : QUrl();
-    delete dialog.data();
+    const QUrl url = dialog->selectedUrls().value(0);
     return url.isLocalFile() || url.isEmpty() ? url.toLocalFile() : url.toString();
 }
 } // namespace

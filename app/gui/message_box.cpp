@@ -1,8 +1,8 @@
 #include "app/gui/message_box.h"
 
-#include <QCoreApplication>
+#include "app/gui/nested_loop.h"
+
 #include <QMessageBox>
-#include <QPointer>
 
 #include <utility>
 
@@ -41,20 +41,16 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& title, const
     TestState& s = state();
     if (s.on) {
         s.shown.push_back({title, text, icon, buttons});
-        if (std::function<void()> action = std::exchange(s.whileShown, nullptr)) {
-            action();
-            // What the action closed goes now, as it would inside the box's own loop.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        actWhileShown(s.whileShown);
         if (s.answers.empty())
             return firstButton(buttons);
         const Answer a = s.answers.front();
         s.answers.pop_front();
         return a;
     }
-    // On the heap: when the parent is deleted while the box is open, the box
-    // goes with it and its loop ends.
-    const QPointer<QMessageBox> box = new QMessageBox(parent);
+    // When the parent is deleted while the box is open, the box goes with it
+    // and its loop ends.
+    ModalDialog<QMessageBox> box(parent);
     box->setWindowTitle(title);
     box->setText(text);
     // A short text would leave the box too narrow for its title.
@@ -90,10 +86,9 @@ MessageBox::Answer MessageBox::show(QWidget* parent, const QString& title, const
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    const int result = box->exec();
-    if (!box)
+    const int result = box.exec();
+    if (!box.get())
         return Answer::Cancel;
-    delete box.data();
     switch (result) {
     case QMessageBox::Ok:
         return Answer::Ok;

@@ -17,9 +17,11 @@
 // needs no guard: the BusyGuard it holds refuses every close until the work
 // ends.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <utility>
 
 class LoopGuard
@@ -56,3 +58,15 @@ public:
 private:
     QPointer<Dialog> m_dialog;
 };
+
+// The test seams of boxes and dialogs: runs the action queued for the next one
+// as if the user did it while it was shown, then deletes what the action
+// closed, as the box's own loop would, so the caller meets a window that is
+// gone afterwards.
+inline void actWhileShown(std::function<void()>& queued)
+{
+    if (const std::function<void()> action = std::exchange(queued, nullptr)) {
+        action();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

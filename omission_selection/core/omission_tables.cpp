@@ -156,7 +156,8 @@ template <TableKind K, typename Hit> inline void forEachRow(const Digits& d, con
     }
 }
 
-// Every row's hits, each list with room for one more entry: the draws are
+// Every row's hits, each list with room for one more entry (the current
+// omission, once buildTables turns the hits into gaps): the draws are
 // counted per row first, so that every hit then writes its index straight into
 // a list of the right size.
 template <TableKind K> std::vector<std::vector<int>> hitLists(const std::vector<Digits>& draws)

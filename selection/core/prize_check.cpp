@@ -6,11 +6,11 @@
 
 namespace prizecheck {
 
-std::optional<QString> boxKey(const QString& number, int digits)
+std::optional<QString> boxKey(const QString& number, int count)
 {
-    if (digits < 1)
+    if (count < 1)
         return std::nullopt;
-    std::optional<std::vector<int>> read = digits::readLeading(number, digits);
+    std::optional<std::vector<int>> read = digits::readLeading(number, count);
     if (!read)
         return std::nullopt;
     std::vector<int>& a = *read;
@@ -18,7 +18,7 @@ std::optional<QString> boxKey(const QString& number, int digits)
     a.push_back(0);
     SortNo(a);
     QString key;
-    for (int i = 0; i < digits; ++i)
+    for (int i = 0; i < count; ++i)
         key += QChar(u'0' + a[std::size_t(i)]);
     return key;
 }

@@ -41,10 +41,10 @@ struct Winner
     friend bool operator==(const Winner&, const Winner&) = default;
 };
 
-// The first `digits` characters sorted ascending ("121" -> "112"); nothing
+// The first `count` characters sorted ascending ("121" -> "112"); nothing
 // when there are fewer or one of them is not an ASCII digit, so such a text
 // never wins a box prize.
-std::optional<QString> boxKey(const QString& number, int digits);
+std::optional<QString> boxKey(const QString& number, int count);
 
 // 组选3 when the first two or the last two sorted digits are equal (three
 // equal digits included), else 组选6.

@@ -309,34 +309,10 @@ void frmMain::runCommand(const QString& name)
             MessageBox::notice(this, QStringLiteral("没有找到计算器程序！"));
     } else if (name == QLatin1String("m_hor")) {
         // Tile horizontally: the windows stacked one above the other, full width.
-        const auto subs = m_area->subWindowList();
-        const QList<QMdiSubWindow*> shown = [&] {
-            QList<QMdiSubWindow*> l;
-            for (auto* s : subs)
-                if (!s->isMinimized() && s->isVisible())
-                    l << s;
-            return l;
-        }();
-        if (shown.isEmpty())
-            return;
-        const int h = m_area->viewport()->height() / int(shown.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            shown[i]->showNormal();
-            shown[i]->setGeometry(0, i * h, m_area->viewport()->width(), h);
-        }
+        tileShownWindows(Qt::Vertical);
     } else if (name == QLatin1String("m_ver")) {
         // Tile vertically: the windows side by side, full height.
-        QList<QMdiSubWindow*> shown;
-        for (auto* s : m_area->subWindowList())
-            if (!s->isMinimized() && s->isVisible())
-                shown << s;
-        if (shown.isEmpty())
-            return;
-        const int w = m_area->viewport()->width() / int(shown.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            shown[i]->showNormal();
-            shown[i]->setGeometry(i * w, 0, w, m_area->viewport()->height());
-        }
+        tileShownWindows(Qt::Horizontal);
     } else if (name == QLatin1String("m_cas")) {
         m_area->cascadeSubWindows();
     } else if (name == QLatin1String("m_arr")) {
@@ -355,6 +331,25 @@ void frmMain::runCommand(const QString& name)
     } else if (name == QLatin1String("m_help_about")) {
         ModalDialog<frmAbout> about(this);
         about.exec();
+    }
+}
+
+void frmMain::tileShownWindows(Qt::Orientation stacking)
+{
+    QList<QMdiSubWindow*> shown;
+    for (auto* s : m_area->subWindowList())
+        if (!s->isMinimized() && s->isVisible())
+            shown << s;
+    if (shown.isEmpty())
+        return;
+    const QSize area = m_area->viewport()->size();
+    const int n = int(shown.size());
+    for (int i = 0; i < n; ++i) {
+        shown[i]->showNormal();
+        if (stacking == Qt::Vertical)
+            shown[i]->setGeometry(0, i * (area.height() / n), area.width(), area.height() / n);
+        else
+            shown[i]->setGeometry(i * (area.width() / n), 0, area.width() / n, area.height());
     }
 }
 

@@ -50,6 +50,9 @@ private:
     void buildStatusBar();
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void updateWindowMenu();
+    // The shown child windows, one above the other (Qt::Vertical) or side by
+    // side, in equal shares of the area.
+    void tileShownWindows(Qt::Orientation stacking);
     void exitNow();
 
     QMdiArea* m_area;

@@ -1,33 +1,23 @@
 #include "shell/gui/window_factories.h"
 
+#include "app/gui/flex_grid.h"
 #include "app/gui/frm_print_setup.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
+#include "charts/gui/frm_ana_chart.h"
+#include "omission_lists/gui/frm_yi_lou_list.h"
+#include "omission_selection/gui/frm_follow.h"
+#include "omission_selection/gui/frm_yi_lou.h"
+#include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 #include "shell/gui/frm_main.h"
 #include "store/gui/frm_base_data.h"
 #include "store/gui/frm_read_file.h"
 #include "store/gui/frm_setup.h"
-
 #include "store/gui/frm_upgrade.h"
-// Analysis tables
-#include "app/gui/flex_grid.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "tables/gui/frm_and_grid_find.h"
-
-// Omission lists
-#include "omission_lists/gui/frm_yi_lou_list.h"
-
-// Omission selection and follow
-#include "omission_selection/gui/frm_follow.h"
-#include "omission_selection/gui/frm_yi_lou.h"
-#include "omission_selection/gui/frm_zx_yi_lou.h"
-
-// Charts
-#include "charts/gui/frm_ana_chart.h"
-
-#include <QLabel>
 
 namespace {
 // A modal dialog that needs nothing but the window that opens it.

@@ -40,9 +40,7 @@ void storeHistoryTail(int count)
 
 void storeNumbers(const QStringList& numbers)
 {
-    testenv::createDatabase();
-    DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers)));
+    QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
 }
 
 // Runs `drive` on the find dialog once the toolbar's find button has opened it.

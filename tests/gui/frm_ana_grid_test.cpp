@@ -8,7 +8,6 @@
 #include "layout_checks.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "store/core/draw_database.h"
 #include "tables/core/analysis_table.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "test_draws.h"
@@ -31,9 +30,7 @@ namespace {
 
 void storeDraws(const QStringList& numbers, int firstIssue = 2024001)
 {
-    testenv::createDatabase();
-    DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers, firstIssue)));
+    QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers, firstIssue)));
 }
 
 QStringList numbers(int count)

@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(Probe::created, 2);
     }
 
+    // 水平平铺 stacks the shown windows in equal bands of the full width,
+    // 垂直平铺 sets them side by side; a minimised window keeps its place.
+    void tilingSharesTheAreaAmongTheShownWindows()
+    {
+        WindowRegistry& reg = WindowRegistry::instance();
+        for (const char* name : {"frmAnaGrid", "frmAnaChart", "frmYiLouList"})
+            reg.registerChild(
+                QString::fromLatin1(name), [] { return new Probe; }, false);
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* command : {"m_anagrid", "m_anachart", "m_yiloulist"})
+            w.runCommand(QString::fromLatin1(command));
+        const QList<QMdiSubWindow*> subs = w.mdiArea()->subWindowList();
+        QCOMPARE(subs.size(), 3);
+        subs[2]->showMinimized();
+        const QRect minimised = subs[2]->geometry();
+        const QSize area = w.mdiArea()->viewport()->size();
+
+        w.runCommand(QStringLiteral("m_hor"));
+        QCOMPARE(subs[0]->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+        QCOMPARE(subs[1]->geometry(), QRect(0, area.height() / 2, area.width(), area.height() / 2));
+        QVERIFY(subs[2]->isMinimized());
+        QCOMPARE(subs[2]->geometry(), minimised);
+
+        w.runCommand(QStringLiteral("m_ver"));
+        QCOMPARE(subs[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+        QCOMPARE(subs[1]->geometry(), QRect(area.width() / 2, 0, area.width() / 2, area.height()));
+        QVERIFY(subs[2]->isMinimized());
+    }
+
     void panelFourOpensTheMakersPage()
     {
         frmMain w;

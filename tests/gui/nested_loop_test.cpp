@@ -17,7 +17,6 @@
 #include "selection/gui/wheel_actions.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "store/core/draw_database.h"
 #include "tables/gui/frm_ana_grid.h"
 #include "test_draws.h"
 #include "window_env.h"
@@ -49,12 +48,10 @@ enum class Loop
 
 void storeDraws(int n)
 {
-    testenv::createDatabase();
     QStringList numbers;
     for (int i = 0; i < n; ++i)
         numbers << QStringLiteral("%1").arg((i * 137 + 59) % 1000, 3, 10, QLatin1Char('0'));
-    DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers)).has_value());
+    QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
 }
 
 // Runs `step` on the event loop every 10 ms (so also inside nested loops)

@@ -13,7 +13,6 @@
 #include "selection/gui/frm_wheel.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "store/core/draw_database.h"
 #include "test_draws.h"
 #include "window_env.h"
 
@@ -40,9 +39,7 @@ constexpr QRgb kGe = qRgb(210, 210, 255);
 
 void storeDraws(const QStringList& numbers)
 {
-    testenv::createDatabase();
-    DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, testenv::drawsOf(numbers)).has_value());
+    QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
 }
 
 // Twelve draws; the box digit 3 comes in draws 2, 3 and 9 (0-based).
@@ -384,11 +381,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QSize, size);
-        testenv::createDatabase();
-        {
-            DrawDatabase db;
-            QVERIFY(db.insertDraws(gTableName, testenv::nationalHistory()).has_value());
-        }
+        QVERIFY(testenv::storeDraws(testenv::nationalHistory()));
         frmMain m;
         OmissionPickWindow* w = openFromMenu(m, item.toLatin1().constData(), size);
         QVERIFY(w);

@@ -14,7 +14,6 @@
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
 #include "selection/gui/frm_wheel.h"
-#include "store/core/draw_database.h"
 #include "test_draws.h"
 #include "test_env.h"
 
@@ -119,9 +118,7 @@ private slots:
     void initTestCase()
     {
         testenv::reset();
-        testenv::createDatabase();
-        DrawDatabase db;
-        QVERIFY(db.insertDraws(gTableName, testenv::nationalHistory()).has_value());
+        QVERIFY(testenv::storeDraws(testenv::nationalHistory()));
     }
 
     void init() { MessageBox::clearShown(); }

@@ -74,4 +74,11 @@ void createDatabase()
     DrawDatabase::ensureCreated(DrawDatabase::defaultPath());
 }
 
+bool storeDraws(const Draws& draws)
+{
+    createDatabase();
+    DrawDatabase db;
+    return db.insertDraws(gTableName, draws).has_value();
+}
+
 } // namespace testenv

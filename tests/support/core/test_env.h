@@ -4,6 +4,8 @@
 // own steps to a reset (tests/support/gui puts the message boxes, file dialogs
 // and outside programs in test mode), so none blocks on a dialog.
 
+#include "store/core/draw.h"
+
 #include <QString>
 
 namespace testenv {
@@ -20,5 +22,8 @@ QString programDir();
 QString dataPath(const QString& name);
 // Creates data/lott.db in the program folder with the three known plays.
 void createDatabase();
+// Creates the database and stores `draws` in the active play; false when the
+// store refuses them.
+bool storeDraws(const Draws& draws);
 
 } // namespace testenv
