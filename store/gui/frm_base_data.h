@@ -29,11 +29,11 @@ public:
     // The records changed or the current row moved: the grid and the count follow.
     void recordsChanged();
 
+private:
     QToolBar* Toolbar1;
     QTableView* DataGrid1;
     QLabel* lblNum;
 
-private:
     void ShowRecordCount();
     void showCurrent();
 

@@ -18,6 +18,7 @@ public:
     void command1_Click(); // 保存
     void command2_Click(); // 退出
 
+private:
     QLineEdit* txtItem;
     QLineEdit* meNo;
     QLineEdit* txtJiNo;
@@ -26,7 +27,5 @@ public:
     QLabel* Label6;
     XpCmdButton* command1;
     XpCmdButton* command2;
-
-private:
     frmBaseData& m_owner;
 };

@@ -3,6 +3,8 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
+#include "modal_driver.h"
 #include "store/core/draw_database.h"
 #include "store/core/play_name.h"
 #include "store/gui/frm_base_data.h"
@@ -17,11 +19,26 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
+using testenv::control;
 using testenv::draw;
+
+QTableView* grid(const frmBaseData& w)
+{
+    return control<QTableView>(w, "DataGrid1");
+}
+
+QString countText(const frmBaseData& w)
+{
+    return control<QLabel>(w, "lblNum")->text();
+}
+
+QLineEdit* edit(const QDialog& d, const char* name)
+{
+    return control<QLineEdit>(d, name);
+}
 
 void store(const Draws& draws)
 {
@@ -39,7 +56,7 @@ Draws stored()
 QStringList gridIssues(const frmBaseData& w)
 {
     QStringList out;
-    const QAbstractItemModel* m = w.DataGrid1->model();
+    const QAbstractItemModel* m = grid(w)->model();
     for (int r = 0; r < m->rowCount(); ++r)
         out << m->index(r, 0).data().toString();
     return out;
@@ -47,18 +64,18 @@ QStringList gridIssues(const frmBaseData& w)
 
 int selectedRow(const frmBaseData& w)
 {
-    const auto rows = w.DataGrid1->selectionModel()->selectedRows();
+    const auto rows = grid(w)->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void fill(frmBaseDataAdd& d, const char* issue, const char* number, const char* machine = "", const char* ballSet = "",
           const char* trial = "")
 {
-    d.txtItem->setText(QString::fromUtf8(issue));
-    d.meNo->setText(QString::fromUtf8(number));
-    d.txtJiNo->setText(QString::fromUtf8(machine));
-    d.txtQiuNo->setText(QString::fromUtf8(ballSet));
-    d.meTryNo->setText(QString::fromUtf8(trial));
+    edit(d, "txtItem")->setText(QString::fromUtf8(issue));
+    edit(d, "meNo")->setText(QString::fromUtf8(number));
+    edit(d, "txtJiNo")->setText(QString::fromUtf8(machine));
+    edit(d, "txtQiuNo")->setText(QString::fromUtf8(ballSet));
+    edit(d, "meTryNo")->setText(QString::fromUtf8(trial));
 }
 } // namespace
 
@@ -80,31 +97,31 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("基本数据"));
         QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002", "2002003"}));
         QCOMPARE(selectedRow(w), 2);
-        QCOMPARE(w.lblNum->text(), QStringLiteral("共有3期记录"));
+        QCOMPARE(countText(w), QStringLiteral("共有3期记录"));
         const QStringList captions{"  期  数  ", "开奖号码", "机号", "球号", "试机号"};
         for (int c = 0; c < captions.size(); ++c)
-            QCOMPARE(w.DataGrid1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
-        QCOMPARE(w.DataGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+            QCOMPARE(grid(w)->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+        QCOMPARE(grid(w)->editTriggers(), QAbstractItemView::NoEditTriggers);
         QStringList keys;
-        for (QAction* a : w.Toolbar1->actions())
+        for (QAction* a : control<QToolBar>(w, "Toolbar1")->actions())
             keys << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         QCOMPARE(keys, (QStringList{"add", "modify", "del", "delall", "|", "export", "close"}));
         // Selecting another row moves the current record.
-        w.DataGrid1->selectRow(0);
+        grid(w)->selectRow(0);
         QCOMPARE(w.records().currentDraw()->issue, 2002001);
     }
 
     void emptyTableAsksNothing()
     {
         frmBaseData w;
-        QCOMPARE(w.lblNum->text(), QStringLiteral("共有0期记录"));
+        QCOMPARE(countText(w), QStringLiteral("共有0期记录"));
         for (const char* key : {"modify", "del", "delall"})
             w.toolbarClick(QString::fromLatin1(key));
         QVERIFY(MessageBox::shown().empty());
         gAddNew = -1;
         frmBaseDataAdd add(w);
         QCOMPARE(add.windowTitle(), QStringLiteral("增加记录"));
-        QVERIFY(add.txtItem->text().isEmpty());
+        QVERIFY(edit(add, "txtItem")->text().isEmpty());
     }
 
     void checksComeInOrder_data()
@@ -153,9 +170,9 @@ private slots:
         gAddNew = -1;
         frmBaseDataAdd add(w);
         add.show();
-        add.txtItem->setText(issue);
-        add.meNo->setText(number);
-        add.meTryNo->setText(trial);
+        edit(add, "txtItem")->setText(issue);
+        edit(add, "meNo")->setText(number);
+        edit(add, "meTryNo")->setText(trial);
         add.command1_Click();
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         const auto& box = MessageBox::shown().back();
@@ -175,7 +192,7 @@ private slots:
         gAddNew = -1;
         frmBaseDataAdd add(w);
         add.show();
-        QCOMPARE(add.txtItem->text(), QStringLiteral("2002003"));
+        QCOMPARE(edit(add, "txtItem")->text(), QStringLiteral("2002003"));
         fill(add, "2002001", "999", "2");
         add.command1_Click();
         const auto& box = MessageBox::shown().back();
@@ -184,10 +201,10 @@ private slots:
         QCOMPARE(box.icon, MessageBox::Icon::Exclamation);
         QCOMPARE(add.focusWidget()->objectName(), QStringLiteral("txtItem"));
         QVERIFY(add.isVisible());
-        QCOMPARE(add.meNo->text(), QStringLiteral("999"));
+        QCOMPARE(edit(add, "meNo")->text(), QStringLiteral("999"));
         QCOMPARE(stored(), (Draws{draw(2002001, "073", "1"), draw(2002002, "237")}));
         QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002"}));
-        QCOMPARE(w.lblNum->text(), QStringLiteral("共有2期记录"));
+        QCOMPARE(countText(w), QStringLiteral("共有2期记录"));
 
         // The same in modify mode.
         MessageBox::clearShown();
@@ -195,7 +212,7 @@ private slots:
         frmBaseDataAdd modify(w);
         modify.show();
         QCOMPARE(modify.windowTitle(), QStringLiteral("修改记录"));
-        modify.txtItem->setText(QStringLiteral("2002001"));
+        edit(modify, "txtItem")->setText(QStringLiteral("2002001"));
         modify.command1_Click();
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("期数已存在！")));
         QCOMPARE(stored(), (Draws{draw(2002001, "073", "1"), draw(2002002, "237")}));
@@ -207,27 +224,24 @@ private slots:
         {
             frmBaseData w;
             w.show();
-            bool driven = false;
-            QTimer::singleShot(0, [&] {
-                auto* add = qobject_cast<frmBaseDataAdd*>(QApplication::activeModalWidget());
-                QVERIFY(add);
-                QCOMPARE(add->txtItem->text(), QStringLiteral("2002006"));
-                fill(*add, "2002003", "456", "", "", "789");
-                add->command1_Click();
-                driven = true;
-            });
+            const auto add =
+                testenv::whenModal<frmBaseDataAdd>(QStringLiteral("the add dialog"), [](frmBaseDataAdd& d) {
+                    QCOMPARE(edit(d, "txtItem")->text(), QStringLiteral("2002006"));
+                    fill(d, "2002003", "456", "", "", "789");
+                    d.command1_Click();
+                });
             w.toolbarClick(QStringLiteral("add"));
-            QVERIFY(driven);
+            QVERIFY(add.ran());
             QCOMPARE(gAddNew, std::int16_t(-1));
             QVERIFY(MessageBox::shown().empty());
             QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002005", "2002003"}));
             QCOMPARE(selectedRow(w), 2);
-            QCOMPARE(w.lblNum->text(), QStringLiteral("共有3期记录"));
+            QCOMPARE(countText(w), QStringLiteral("共有3期记录"));
             // The next proposal follows the added row.
-            w.DataGrid1->selectRow(0);
+            grid(w)->selectRow(0);
             gAddNew = -1;
             frmBaseDataAdd next(w);
-            QCOMPARE(next.txtItem->text(), QStringLiteral("2002004"));
+            QCOMPARE(edit(next, "txtItem")->text(), QStringLiteral("2002004"));
             QCOMPARE(selectedRow(w), 2);
             // The export writes the window's rows as they stand, the added one last.
             const QString path = programPath(QStringLiteral("/data/out.txt"));
@@ -249,15 +263,15 @@ private slots:
         full.trial = QStringLiteral("526");
         store({full, draw(2002002, "237")});
         frmBaseData w;
-        w.DataGrid1->selectRow(0);
+        grid(w)->selectRow(0);
         gAddNew = 0;
         frmBaseDataAdd d(w);
-        QCOMPARE(d.txtItem->text(), QStringLiteral("2002001"));
-        QCOMPARE(d.meNo->text(), QStringLiteral("073"));
-        QCOMPARE(d.txtJiNo->text(), QStringLiteral("1"));
-        QCOMPARE(d.meTryNo->text(), QStringLiteral("526"));
-        d.txtJiNo->clear();
-        d.txtItem->setText(QStringLiteral("2002009"));
+        QCOMPARE(edit(d, "txtItem")->text(), QStringLiteral("2002001"));
+        QCOMPARE(edit(d, "meNo")->text(), QStringLiteral("073"));
+        QCOMPARE(edit(d, "txtJiNo")->text(), QStringLiteral("1"));
+        QCOMPARE(edit(d, "meTryNo")->text(), QStringLiteral("526"));
+        edit(d, "txtJiNo")->clear();
+        edit(d, "txtItem")->setText(QStringLiteral("2002009"));
         d.command1_Click();
         QVERIFY(MessageBox::shown().empty());
         Draw changed = full;
@@ -283,7 +297,7 @@ private slots:
         w.toolbarClick(QStringLiteral("del"));
         QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002"}));
         QCOMPARE(selectedRow(w), 1);
-        QCOMPARE(w.lblNum->text(), QStringLiteral("共有2期记录"));
+        QCOMPARE(countText(w), QStringLiteral("共有2期记录"));
         QCOMPARE(stored().size(), size_t(2));
 
         MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -292,7 +306,7 @@ private slots:
         QCOMPARE(stored().size(), size_t(2));
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.toolbarClick(QStringLiteral("delall"));
-        QCOMPARE(w.lblNum->text(), QStringLiteral("共有0期记录"));
+        QCOMPARE(countText(w), QStringLiteral("共有0期记录"));
         QVERIFY(stored().empty());
         for (const auto& box : MessageBox::shown())
             QVERIFY(box.title != QStringLiteral("错误信息"));
