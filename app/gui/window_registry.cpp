@@ -76,9 +76,21 @@ QWidget* WindowRegistry::openChild(const QString& name)
         return w;
     }
     auto f = m_childFactories.find(name);
-    if (f == m_childFactories.end())
+    if (f == m_childFactories.end() || m_building.count(name) != 0)
         return nullptr;
-    QWidget* w = f->second();
+    QWidget* w = nullptr;
+    {
+        m_building.insert(name);
+        struct Built
+        {
+            std::set<QString>& building;
+            const QString& name;
+            ~Built() { building.erase(name); }
+        } built{m_building, name};
+        // A copy: the factory's own yield may register the factories afresh.
+        const ChildFactory factory = f->second;
+        w = factory();
+    }
     if (!w)
         return nullptr;
     if (w->objectName().isEmpty())
@@ -120,6 +132,8 @@ QWidget* WindowRegistry::openChild(const QString& name)
 
 bool WindowRegistry::closeChild(const QString& name)
 {
+    if (m_building.count(name) != 0)
+        return false;
     auto it = m_open.find(name);
     if (it == m_open.end())
         return true;
@@ -152,6 +166,7 @@ void WindowRegistry::reset()
             delete e.widget.data();
     }
     m_open.clear();
+    m_building.clear();
     m_childFactories.clear();
     m_maximised.clear();
     m_dialogs.clear();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include <QMdiArea>
 class QMdiSubWindow;
@@ -30,12 +31,15 @@ public:
     bool hasDialog(const QString& name) const { return m_dialogs.count(name) != 0; }
 
     // Opens the window (loading it) or activates the open one. Nullptr when
-    // no factory is registered.
+    // no factory is registered, and while the window is being built: a window
+    // may yield to the event loop as it loads, and a request meanwhile (the
+    // menu and the toolbar, a double click) must not build a second one.
     QWidget* openChild(const QString& name);
-    // The open window, or nullptr.
+    // The open window, or nullptr (also while it is being built).
     QWidget* find(const QString& name) const;
     template <typename T> T* findAs(const QString& name) const { return qobject_cast<T*>(find(name)); }
-    // Closes the open window (its own close handling runs). False when it refused.
+    // Closes the open window (its own close handling runs). False when it
+    // refused, or when it is still being built.
     bool closeChild(const QString& name);
     // Shows a registered modal dialog; returns when it has closed.
     void runDialog(const QString& name, QWidget* parent);
@@ -54,6 +58,7 @@ private:
     std::map<QString, bool> m_maximised;
     std::map<QString, DialogRunner> m_dialogs;
     std::map<QString, Entry> m_open;
+    std::set<QString> m_building;
 };
 
 // Brings a window to the top of the window order and activates it, without

@@ -23,6 +23,12 @@ public:
     Probe() { ++created; }
 };
 int Probe::created = 0;
+
+// Lets events run, as a window building behind a progress window does.
+void yieldUntil(const bool& done)
+{
+    QTRY_VERIFY(done);
+}
 } // namespace
 
 class MainWindowTest : public QObject
@@ -94,6 +100,54 @@ private slots:
         QVERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
         w.runCommand(QStringLiteral("m_anagrid"));
         QCOMPARE(Probe::created, 2);
+    }
+
+    // A window may yield to the event loop while it builds (the analysis
+    // window does behind its progress window); requests meanwhile bring no
+    // second window, and it cannot be closed before it is there.
+    void requestsWhileTheWindowIsBuiltBringNoSecond()
+    {
+        Probe::created = 0;
+        WindowRegistry& reg = WindowRegistry::instance();
+        frmMain w;
+        w.show();
+        bool requested = false;
+        QWidget* foundWhileBuilt = nullptr;
+        bool closedWhileBuilt = false;
+        reg.registerChild(QStringLiteral("frmAnaGrid"), [&] {
+            auto* p = new Probe;
+            if (Probe::created == 1) {
+                QTimer::singleShot(0, &w, [&] {
+                    w.runCommand(QStringLiteral("m_anagrid"));
+                    w.toolbarClick(QStringLiteral("AnaGrid"));
+                    foundWhileBuilt = reg.find(QStringLiteral("frmAnaGrid"));
+                    closedWhileBuilt = reg.closeChild(QStringLiteral("frmAnaGrid"));
+                    requested = true;
+                });
+                yieldUntil(requested);
+            }
+            return p;
+        });
+        w.runCommand(QStringLiteral("m_anagrid"));
+        QVERIFY(requested);
+        QCOMPARE(Probe::created, 1);
+        QVERIFY(!foundWhileBuilt);
+        QVERIFY(!closedWhileBuilt);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
+        QWidget* shown = reg.find(QStringLiteral("frmAnaGrid"));
+        QVERIFY(shown);
+        // Once shown, a request brings the same window.
+        w.toolbarClick(QStringLiteral("AnaGrid"));
+        QCOMPARE(reg.find(QStringLiteral("frmAnaGrid")), shown);
+        QCOMPARE(Probe::created, 1);
+        // Closing it leaves none; the next request builds it afresh.
+        QVERIFY(reg.closeChild(QStringLiteral("frmAnaGrid")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!reg.find(QStringLiteral("frmAnaGrid")));
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        w.runCommand(QStringLiteral("m_anagrid"));
+        QCOMPARE(Probe::created, 2);
+        QCOMPARE(w.mdiArea()->subWindowList().size(), 1);
     }
 
     // 水平平铺 stacks the shown windows in equal bands of the full width,
