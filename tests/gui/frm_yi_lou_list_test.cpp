@@ -348,14 +348,19 @@ private slots:
                 top->close();
 
         gPopupGrid = nullptr;
+        // The menu is closed as soon as it is up, so the click returns.
+        bool menuWasUp = false;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuWasUp = true;
                 popup->close();
+            }
         });
         closer.start(50);
         const QPoint cell = grid(w)->visualRect(grid(w)->model()->index(2, 1)).center();
         QTest::mousePress(grid(w)->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(menuWasUp);
         QCOMPARE(gPopupGrid.data(), grid(w));
         GridPopupMenu* menu = GridPopupMenu::instance();
         QVERIFY(menu->item(QStringLiteral("m_sortasc"))->isEnabled());
