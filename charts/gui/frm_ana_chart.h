@@ -33,17 +33,6 @@ public:
     explicit frmAnaChart(QWidget* parent = nullptr);
     ~frmAnaChart() override;
 
-    QToolBar* Toolbar1 = nullptr;
-    QFrame* Frame2 = nullptr;
-    QLabel* Label1_0 = nullptr;
-    QComboBox* txtStart = nullptr;
-    QLabel* Label1_4 = nullptr;
-    QComboBox* txtEnd = nullptr;
-    std::array<QRadioButton*, charts::kChartTypeCount> Option1{};
-    QComboBox* cboInterval = nullptr;
-    QFrame* Frame3 = nullptr;
-    QChartView* MSChart1 = nullptr;
-
     // Range of the chart shown, and its chart type's caption.
     int StartIssue = 0;
     int EndIssue = 0;
@@ -74,6 +63,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QToolBar* Toolbar1 = nullptr;
+    QFrame* Frame2 = nullptr;
+    QLabel* Label1_0 = nullptr;
+    QComboBox* txtStart = nullptr;
+    QLabel* Label1_4 = nullptr;
+    QComboBox* txtEnd = nullptr;
+    std::array<QRadioButton*, charts::kChartTypeCount> Option1{};
+    QComboBox* cboInterval = nullptr;
+    QFrame* Frame3 = nullptr;
+    QChartView* MSChart1 = nullptr;
+
     void buildControls();
     void load();
     void layOut();

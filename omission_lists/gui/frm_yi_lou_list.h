@@ -26,17 +26,6 @@ public:
     explicit frmYiLouList(QWidget* parent = nullptr);
     ~frmYiLouList() override;
 
-    QToolBar* Toolbar1 = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* Label1_0 = nullptr;
-    QComboBox* cboLS = nullptr;
-    std::array<QRadioButton*, 4> opType{};
-    QTabWidget* SSTab1 = nullptr;
-    std::array<QRadioButton*, 44> Option1{};
-    std::array<QLabel*, 3> Label3{};
-    std::array<QComboBox*, 3> cboYL{};
-    FlexGrid* MSFG1 = nullptr;
-
     // The list request for list type index (0-43).
     void Option1_Click(int index);
     // "refresh", "export", "print" or "close".
@@ -48,6 +37,17 @@ public:
     const Draws& draws() const { return m_draws; }
 
 private:
+    QToolBar* Toolbar1 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* Label1_0 = nullptr;
+    QComboBox* cboLS = nullptr;
+    std::array<QRadioButton*, 4> opType{};
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QRadioButton*, 44> Option1{};
+    std::array<QLabel*, 3> Label3{};
+    std::array<QComboBox*, 3> cboYL{};
+    FlexGrid* MSFG1 = nullptr;
+
     void buildToolbar();
     void buildFrame();
     void buildTabs();

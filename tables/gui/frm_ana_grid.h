@@ -30,16 +30,6 @@ public:
     explicit frmAnaGrid(QWidget* parent = nullptr);
     ~frmAnaGrid() override;
 
-    QToolBar* Toolbar1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* txtStart = nullptr;
-    QComboBox* txtEnd = nullptr;
-    QTabWidget* SSTab1 = nullptr;
-    std::array<QRadioButton*, kOptions> Option1{};
-    QComboBox* cboInterval = nullptr;
-    QComboBox* cboHot = nullptr;
-    FlexGrid* MSFG1 = nullptr;
-
     // The analysed range; 0 until the first check.
     int StartIssue = 0;
     int EndIssue = 0;
@@ -63,6 +53,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QToolBar* Toolbar1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* txtStart = nullptr;
+    QComboBox* txtEnd = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QRadioButton*, kOptions> Option1{};
+    QComboBox* cboInterval = nullptr;
+    QComboBox* cboHot = nullptr;
+    FlexGrid* MSFG1 = nullptr;
+
     void buildControls();
     // Reads every draw of the active play (window load and refresh).
     void loadPlayDraws();

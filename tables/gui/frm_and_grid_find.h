@@ -18,13 +18,6 @@ class frmAndGridFind : public QDialog
 public:
     explicit frmAndGridFind(FlexGrid* grid, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QRadioButton* Option1[2] = {};
-    QButtonGroup* Option1Group = nullptr;
-    XpCmdButton* command1 = nullptr;
-    XpCmdButton* command2 = nullptr;
-
     // Grid row of the last hit; 0 = the next search starts at row 1.
     int LastFoundRow = 0;
 
@@ -34,6 +27,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QRadioButton* Option1[2] = {};
+    QButtonGroup* Option1Group = nullptr;
+    XpCmdButton* command1 = nullptr;
+    XpCmdButton* command2 = nullptr;
+
     bool matches(const QString& pattern, const QString& cell) const;
 
     FlexGrid* m_grid;

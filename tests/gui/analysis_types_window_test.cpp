@@ -5,6 +5,8 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
+#include "modal_driver.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/core/draw_text_file.h"
@@ -19,9 +21,29 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
+using testenv::control;
+
+FlexGrid* grid(const frmAnaGrid& w)
+{
+    return control<FlexGrid>(w, "MSFG1");
+}
+
+QRadioButton* option(const frmAnaGrid& w, int index)
+{
+    return control<QRadioButton>(w, "Option1", index);
+}
+
+QLineEdit* patternBox(const frmAndGridFind& d)
+{
+    return control<QLineEdit>(d, "Text1");
+}
+
+void clickFind(const frmAndGridFind& d)
+{
+    control<XpCmdButton>(d, "command1")->click();
+}
 
 // The last draws of the national history: enough rows to scroll.
 void storeHistoryTail(int count)
@@ -43,19 +65,15 @@ void storeNumbers(const QStringList& numbers)
     QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
 }
 
-// Runs `drive` on the find dialog once the toolbar's find button has opened it.
+// Runs `drive` on the find dialog once the toolbar's find button has opened it, then closes it.
 void withFindDialog(frmAnaGrid& w, const std::function<void(frmAndGridFind&)>& drive)
 {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<frmAndGridFind*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        drive(*d);
-        ran = true;
-        d->close();
+    const auto find = testenv::whenModal<frmAndGridFind>(QStringLiteral("the find dialog"), [&](frmAndGridFind& d) {
+        drive(d);
+        control<XpCmdButton>(d, "command2")->click();
     });
     w.Toolbar1_ButtonClick(QStringLiteral("find"));
-    QVERIFY(ran);
+    QVERIFY(find.ran());
 }
 
 } // namespace
@@ -77,14 +95,14 @@ private slots:
         storeHistoryTail(40);
         frmAnaGrid w;
         for (int type = 0; type < frmAnaGrid::kOptions; ++type) {
-            QVERIFY2(w.Option1[size_t(type)]->isEnabled(), qPrintable(QString::number(type)));
-            w.Option1[size_t(type)]->click();
+            QVERIFY2(option(w, type)->isEnabled(), qPrintable(QString::number(type)));
+            option(w, type)->click();
             QVERIFY2(MessageBox::shown().empty(), qPrintable(QString::number(type)));
-            QVERIFY(w.MSFG1->rows() > 1);
+            QVERIFY(grid(w)->rows() > 1);
         }
         // The last one, 振幅分析: 33 columns, a row per draw.
-        QCOMPARE(w.MSFG1->cols(), 33);
-        QCOMPARE(w.MSFG1->rows(), 41);
+        QCOMPARE(grid(w)->cols(), 33);
+        QCOMPARE(grid(w)->rows(), 41);
     }
 
     // Types 8 and 16 at the size the program is used at; the PNGs are looked at by eye.
@@ -95,16 +113,16 @@ private slots:
         w.resize(1280, 800);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Option1[8]->click();
-        QCOMPARE(w.MSFG1->cols(), 12);
-        const int last = w.MSFG1->rows() - 1;
+        option(w, 8)->click();
+        QCOMPARE(grid(w)->cols(), 12);
+        const int last = grid(w)->rows() - 1;
         const std::optional<QRgb> back =
-            w.MSFG1->cellBackColor(last, 2 + w.MSFG1->textMatrix(last, 1).at(0).digitValue());
+            grid(w)->cellBackColor(last, 2 + grid(w)->textMatrix(last, 1).at(0).digitValue());
         QVERIFY(back == qRgb(255, 0, 0) || back == qRgb(0, 255, 0) || back == qRgb(128, 128, 255));
         testenv::saveScreenshot(w.grab(), QStringLiteral("analysis_type8"));
-        w.Option1[16]->click();
-        QCOMPARE(w.MSFG1->rows(), 101);
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("00  "));
+        option(w, 16)->click();
+        QCOMPARE(grid(w)->rows(), 101);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("00  "));
         testenv::saveScreenshot(w.grab(), QStringLiteral("analysis_type16"));
     }
 
@@ -112,33 +130,33 @@ private slots:
     {
         storeNumbers({"128", "312", "120", "821"});
         frmAnaGrid w;
-        w.Option1[9]->click();
+        option(w, 9)->click();
         withFindDialog(w, [&](frmAndGridFind& d) {
-            d.Text1->setText(QStringLiteral("12?"));
-            d.command1->click();
-            QCOMPARE(w.MSFG1->row(), 1);
-            QCOMPARE(w.MSFG1->colSel(), w.MSFG1->cols() - 1);
-            d.command1->click();
-            QCOMPARE(w.MSFG1->row(), 3);
+            patternBox(d)->setText(QStringLiteral("12?"));
+            clickFind(d);
+            QCOMPARE(grid(w)->row(), 1);
+            QCOMPARE(grid(w)->colSel(), grid(w)->cols() - 1);
+            clickFind(d);
+            QCOMPARE(grid(w)->row(), 3);
             MessageBox::setNextAnswer(MessageBox::Answer::Ok);
-            d.command1->click();
+            clickFind(d);
             QCOMPARE(MessageBox::lastText(), QStringLiteral("查找完成！是否重新开始查找？"));
-            QCOMPARE(w.MSFG1->row(), 1);
+            QCOMPARE(grid(w)->row(), 1);
 
-            d.Option1[1]->click();
-            d.Text1->setText(QStringLiteral("218"));
-            d.command1->click();
-            QCOMPARE(w.MSFG1->row(), 1);
-            d.command1->click();
-            QCOMPARE(w.MSFG1->row(), 4);
+            control<QRadioButton>(d, "Option1", 1)->click();
+            patternBox(d)->setText(QStringLiteral("218"));
+            clickFind(d);
+            QCOMPARE(grid(w)->row(), 1);
+            clickFind(d);
+            QCOMPARE(grid(w)->row(), 4);
         });
         // Opening it again starts from the top.
         withFindDialog(w, [&](frmAndGridFind& d) {
             QCOMPARE(d.LastFoundRow, 0);
-            QVERIFY(d.Option1[0]->isChecked());
-            d.Text1->setText(QStringLiteral("?12"));
-            d.command1->click();
-            QCOMPARE(w.MSFG1->row(), 2);
+            QVERIFY(control<QRadioButton>(d, "Option1", 0)->isChecked());
+            patternBox(d)->setText(QStringLiteral("?12"));
+            clickFind(d);
+            QCOMPARE(grid(w)->row(), 2);
         });
     }
 };

@@ -4,6 +4,7 @@
 #include "app/gui/window_registry.h"
 #include "charts/gui/chart_renderer.h"
 #include "charts/gui/frm_ana_chart.h"
+#include "controls.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMdiArea>
@@ -29,6 +31,7 @@
 #include <QValueAxis>
 
 namespace {
+using testenv::control;
 
 constexpr int kFirst = 2002001;
 
@@ -57,6 +60,21 @@ void typeInto(QComboBox* box, const QString& text)
 void pressEnter()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+QComboBox* box(const frmAnaChart& w, const char* name)
+{
+    return control<QComboBox>(w, name);
+}
+
+QRadioButton* option(const frmAnaChart& w, int index)
+{
+    return control<QRadioButton>(w, "Option1", index);
+}
+
+QChart* chartOf(const frmAnaChart& w)
+{
+    return control<QChartView>(w, "MSChart1")->chart();
 }
 
 QString lastTitle(const frmAnaChart& w)
@@ -90,21 +108,21 @@ private slots:
         frmAnaChart w;
         QCOMPARE(w.windowTitle(), QStringLiteral("综合分析图表"));
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(w.txtStart->count(), 151);
-        QCOMPARE(w.txtStart->currentText(), QString::number(kFirst + 51));
-        QCOMPARE(w.txtEnd->currentText(), QString::number(kFirst + 150));
+        QCOMPARE(box(w, "txtStart")->count(), 151);
+        QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst + 51));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QString::number(kFirst + 150));
         QCOMPARE(w.drawSet().size(), std::size_t(100));
-        QVERIFY(w.Option1[0]->isChecked());
+        QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(w.ChartCaption, QStringLiteral("奇数个数走势图"));
         QCOMPARE(lastTitle(w), QStringLiteral("全国3D彩奇数个数走势图"));
-        QVERIFY(!w.MSChart1->isHidden());
-        QCOMPARE(w.cboInterval->currentText(), QStringLiteral("3"));
-        QCOMPARE(w.cboInterval->count(), 4);
-        QCOMPARE(w.cboInterval->toolTip(), QStringLiteral("区间段值"));
+        QVERIFY(!control<QChartView>(w, "MSChart1")->isHidden());
+        QCOMPARE(box(w, "cboInterval")->currentText(), QStringLiteral("3"));
+        QCOMPARE(box(w, "cboInterval")->count(), 4);
+        QCOMPARE(box(w, "cboInterval")->toolTip(), QStringLiteral("区间段值"));
 
         const std::pair<const char*, const char*> buttons[] = {
             {"refresh", "刷新分析图表"}, {"copy", "复制图形到剪切板"}, {"print", "打印"}, {"close", "关闭当前窗口"}};
-        const QList<QAction*> actions = w.Toolbar1->actions();
+        const QList<QAction*> actions = control<QToolBar>(w, "Toolbar1")->actions();
         QCOMPARE(actions.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(actions[i]->objectName(), QString::fromLatin1(buttons[i].first));
@@ -113,7 +131,7 @@ private slots:
         QCOMPARE(actions[0]->text(), QStringLiteral("刷新"));
 
         // A label and a tick every tenth draw, on the draws' issue tails.
-        QChart* c = w.MSChart1->chart();
+        QChart* c = chartOf(w);
         QCategoryAxis* x = xAxis(c);
         QVERIFY(x);
         QCOMPARE(x->categoriesLabels().size(), 10);
@@ -131,7 +149,7 @@ private slots:
         frmAnaChart w;
         QCOMPARE(w.drawSet().size(), std::size_t(150));
         // The empty start box stood for the first draw and shows it now.
-        QCOMPARE(w.txtStart->currentText(), QString::number(kFirst));
+        QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst));
         QCOMPARE(w.StartIssue, kFirst);
         QCOMPARE(w.description()->labelStep, 15);
     }
@@ -141,7 +159,7 @@ private slots:
         testenv::createDatabase();
         frmAnaChart w;
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
-        QVERIFY(w.MSChart1->isHidden());
+        QVERIFY(control<QChartView>(w, "MSChart1")->isHidden());
         QVERIFY(!w.description());
         w.RefreshChart();
         QCOMPARE(MessageBox::shown().size(), std::size_t(2));
@@ -158,8 +176,8 @@ private slots:
         const QString before = w.description()->xTitle;
 
         // One issue is a range.
-        w.txtStart->setEditText(QString::number(kFirst + 5));
-        w.txtEnd->setEditText(QString::number(kFirst + 5));
+        box(w, "txtStart")->setEditText(QString::number(kFirst + 5));
+        box(w, "txtEnd")->setEditText(QString::number(kFirst + 5));
         w.RefreshChart();
         QCOMPARE(w.drawSet().size(), std::size_t(1));
         QCOMPARE(w.description()->data.values.size(), std::size_t(1));
@@ -167,47 +185,47 @@ private slots:
 
         // End before start: told, the chart stays.
         const auto shown = w.description()->xTitle;
-        w.txtEnd->setEditText(QString::number(kFirst + 2));
+        box(w, "txtEnd")->setEditText(QString::number(kFirst + 2));
         w.RefreshChart();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("终止期应大于起始期"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Information);
-        QCOMPARE(QApplication::focusWidget(), w.txtEnd);
+        QCOMPARE(QApplication::focusWidget(), box(w, "txtEnd"));
         QCOMPARE(w.description()->xTitle, shown);
         QCOMPARE(w.drawSet().size(), std::size_t(1));
 
         // A number too long for an issue: told, focus there, no crash.
-        w.txtStart->setEditText(QStringLiteral("99999999999"));
-        w.txtEnd->setEditText(QString::number(kFirst + 9));
+        box(w, "txtStart")->setEditText(QStringLiteral("99999999999"));
+        box(w, "txtEnd")->setEditText(QString::number(kFirst + 9));
         w.RefreshChart();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请输入正确的期号"));
-        QCOMPARE(QApplication::focusWidget(), w.txtStart);
+        QCOMPARE(QApplication::focusWidget(), box(w, "txtStart"));
         QCOMPARE(w.description()->xTitle, shown);
 
         // A chart of A..B, then a blank start box charts from A.
-        w.txtStart->setEditText(QString::number(kFirst + 10));
-        w.txtEnd->setEditText(QString::number(kFirst + 20));
+        box(w, "txtStart")->setEditText(QString::number(kFirst + 10));
+        box(w, "txtEnd")->setEditText(QString::number(kFirst + 20));
         w.RefreshChart();
         QCOMPARE(w.drawSet().size(), std::size_t(11));
-        w.txtStart->setEditText(QString());
+        box(w, "txtStart")->setEditText(QString());
         w.RefreshChart();
-        QCOMPARE(w.txtStart->currentText(), QString::number(kFirst + 10));
+        QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst + 10));
         QCOMPARE(w.drawSet().size(), std::size_t(11));
 
         // A range without draws: told, the chart stays, the draw set is empty.
         const auto lastChart = w.description()->xTitle;
-        w.txtStart->setEditText(QStringLiteral("2003001"));
-        w.txtEnd->setEditText(QStringLiteral("2003100"));
+        box(w, "txtStart")->setEditText(QStringLiteral("2003001"));
+        box(w, "txtEnd")->setEditText(QStringLiteral("2003100"));
         w.RefreshChart();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
         QCOMPARE(w.description()->xTitle, lastChart);
         QVERIFY(w.drawSet().empty());
         // Blank boxes now stand for the play's first and last issue.
-        w.txtStart->setEditText(QString());
-        w.txtEnd->setEditText(QString());
+        box(w, "txtStart")->setEditText(QString());
+        box(w, "txtEnd")->setEditText(QString());
         w.RefreshChart();
-        QCOMPARE(w.txtStart->currentText(), QString::number(kFirst));
-        QCOMPARE(w.txtEnd->currentText(), QString::number(kFirst + 39));
+        QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QString::number(kFirst + 39));
         QCOMPARE(w.drawSet().size(), std::size_t(40));
         QVERIFY(w.description()->xTitle != before || w.drawSet().size() == 40);
     }
@@ -217,25 +235,25 @@ private slots:
         storeDraws(30);
         frmAnaChart w;
         for (int i = 0; i < 18; ++i) {
-            w.Option1[std::size_t(i)]->click();
-            QCOMPARE(w.ChartCaption, w.Option1[std::size_t(i)]->text());
-            QCOMPARE(lastTitle(w), QStringLiteral("全国3D彩") + w.Option1[std::size_t(i)]->text());
-            QCOMPARE(w.MSChart1->chart()->title(), lastTitle(w));
+            option(w, i)->click();
+            QCOMPARE(w.ChartCaption, option(w, i)->text());
+            QCOMPARE(lastTitle(w), QStringLiteral("全国3D彩") + option(w, i)->text());
+            QCOMPARE(chartOf(w)->title(), lastTitle(w));
         }
-        QCOMPARE(w.Option1[6]->text(), QStringLiteral("和值分布图"));
-        w.Option1[6]->click();
+        QCOMPARE(option(w, 6)->text(), QStringLiteral("和值分布图"));
+        option(w, 6)->click();
         QCOMPARE(w.description()->data.labels.size(), 29);
         QVERIFY(w.description()->bars);
         QVERIFY(MessageBox::shown().empty());
 
         // Nothing of one chart carries over to the next.
-        w.Option1[4]->click();
-        w.Option1[0]->click();
-        QChart* c = w.MSChart1->chart();
+        option(w, 4)->click();
+        option(w, 0)->click();
+        QChart* c = chartOf(w);
         QCOMPARE(c->series().size(), 2); // mean line and the marked line
         QCOMPARE(qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0))->max(), 4.0);
-        w.Option1[15]->click();
-        QCOMPARE(w.MSChart1->chart()->series().size(), 1);
+        option(w, 15)->click();
+        QCOMPARE(chartOf(w)->series().size(), 1);
     }
 
     void intervalBoxOutOfRange()
@@ -244,13 +262,13 @@ private slots:
         frmAnaChart w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Option1[9]->click();
+        option(w, 9)->click();
         QCOMPARE(w.description()->data.labels, (QStringList{"0-2", "3-5", "6-8", "9-9", " "}));
-        w.cboInterval->setCurrentIndex(-1);
-        w.Option1[0]->click();
-        w.Option1[9]->click();
+        box(w, "cboInterval")->setCurrentIndex(-1);
+        option(w, 0)->click();
+        option(w, 9)->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("区间间隔应在2与5之间"));
-        QCOMPARE(QApplication::focusWidget(), w.cboInterval);
+        QCOMPARE(QApplication::focusWidget(), box(w, "cboInterval"));
         QCOMPARE(lastTitle(w), QStringLiteral("全国3D彩奇数个数走势图"));
     }
 
@@ -261,28 +279,28 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        typeInto(w.txtStart, QStringLiteral("20a02,0 1-5."));
-        QCOMPARE(w.txtStart->currentText(), QStringLiteral("2002015"));
-        typeInto(w.txtEnd, QStringLiteral("2002020"));
+        typeInto(box(w, "txtStart"), QStringLiteral("20a02,0 1-5."));
+        QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("2002015"));
+        typeInto(box(w, "txtEnd"), QStringLiteral("2002020"));
         pressEnter();
-        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("2002020"));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("2002020"));
         QCOMPARE(w.drawSet().size(), std::size_t(6));
         QCOMPARE(w.StartIssue, 2002015);
         // Pasted letters do not reach the box either.
-        w.txtEnd->lineEdit()->selectAll();
+        box(w, "txtEnd")->lineEdit()->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("20x"));
-        w.txtEnd->lineEdit()->paste();
-        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("2002020"));
+        box(w, "txtEnd")->lineEdit()->paste();
+        QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("2002020"));
 
         // Enter in the interval box redraws only under the interval chart.
-        w.txtStart->setEditText(QString::number(kFirst));
-        w.cboInterval->setFocus();
+        box(w, "txtStart")->setEditText(QString::number(kFirst));
+        box(w, "cboInterval")->setFocus();
         pressEnter();
         QCOMPARE(w.drawSet().size(), std::size_t(6));
-        w.Option1[9]->click();
+        option(w, 9)->click();
         QCOMPARE(w.drawSet().size(), std::size_t(20));
-        w.cboInterval->setCurrentIndex(0);
-        w.cboInterval->setFocus();
+        box(w, "cboInterval")->setCurrentIndex(0);
+        box(w, "cboInterval")->setFocus();
         pressEnter();
         QCOMPARE(w.description()->data.labels.size(), 6);
     }
@@ -343,20 +361,20 @@ private slots:
         w.resize(1000, 900);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const int panel = w.Frame2->height();
+        const int panel = control<QFrame>(w, "Frame2")->height();
         QCOMPARE(panel, 900 - 63);
-        const int step = qRound((panel - w.txtEnd->y()) / 19.0);
-        QVERIFY(qAbs(w.Option1[0]->y() - (w.txtEnd->y() + step)) <= 1);
-        QVERIFY(qAbs(w.Option1[17]->y() - (w.txtEnd->y() + 18 * step)) <= 1);
-        QCOMPARE(w.cboInterval->y(), w.Option1[9]->y() - 1);
-        QVERIFY(w.Option1[17]->geometry().bottom() < w.Frame2->height());
-        QCOMPARE(w.MSChart1->size(), w.Frame3->size());
+        const int step = qRound((panel - box(w, "txtEnd")->y()) / 19.0);
+        QVERIFY(qAbs(option(w, 0)->y() - (box(w, "txtEnd")->y() + step)) <= 1);
+        QVERIFY(qAbs(option(w, 17)->y() - (box(w, "txtEnd")->y() + 18 * step)) <= 1);
+        QCOMPARE(box(w, "cboInterval")->y(), option(w, 9)->y() - 1);
+        QVERIFY(option(w, 17)->geometry().bottom() < control<QFrame>(w, "Frame2")->height());
+        QCOMPARE(control<QChartView>(w, "MSChart1")->size(), control<QFrame>(w, "Frame3")->size());
 
         // Too low to spread: the designed places.
         w.resize(1000, 300);
-        QCOMPARE(w.Frame2->height(), 438);
-        QCOMPARE(w.Option1[0]->y(), 72);
-        QCOMPARE(w.Option1[17]->y(), 416);
+        QCOMPARE(control<QFrame>(w, "Frame2")->height(), 438);
+        QCOMPARE(option(w, 0)->y(), 72);
+        QCOMPARE(option(w, 17)->y(), 416);
     }
 
     void rendersTitlesAxesMeanAndBars()
@@ -409,13 +427,13 @@ private slots:
         QCoreApplication::processEvents();
         testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-trend"));
         testenv::saveScreenshot(w->chartPicture(), QStringLiteral("frmAnaChart-picture"));
-        w->Option1[6]->click();
+        option(*w, 6)->click();
         QCoreApplication::processEvents();
         testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-dist"));
-        w->Option1[4]->click();
+        option(*w, 4)->click();
         QCoreApplication::processEvents();
         testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-sum"));
-        w->Option1[9]->click();
+        option(*w, 9)->click();
         QCoreApplication::processEvents();
         testenv::saveScreenshot(main.grab(), QStringLiteral("frmAnaChart-interval"));
     }

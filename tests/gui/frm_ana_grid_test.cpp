@@ -5,6 +5,7 @@
 #include "app/gui/grid_export_file.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
 #include "layout_checks.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
@@ -27,6 +28,22 @@
 #include <QTimer>
 
 namespace {
+using testenv::control;
+
+FlexGrid* grid(const frmAnaGrid& w)
+{
+    return control<FlexGrid>(w, "MSFG1");
+}
+
+QComboBox* box(const frmAnaGrid& w, const char* name)
+{
+    return control<QComboBox>(w, name);
+}
+
+QRadioButton* option(const frmAnaGrid& w, int index)
+{
+    return control<QRadioButton>(w, "Option1", index);
+}
 
 void storeDraws(const QStringList& numbers, int firstIssue = 2024001)
 {
@@ -67,33 +84,33 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("综合分析表格"));
         QVERIFY(MessageBox::shown().empty());
         // The box starts at 2002001 while its list still holds the first issue.
-        QCOMPARE(w.txtStart->currentText(), QStringLiteral("2002001"));
-        QCOMPARE(w.txtStart->itemText(0), QStringLiteral("2002000"));
-        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("2002002"));
-        QVERIFY(w.Option1[18]->isChecked());
-        QCOMPARE(w.SSTab1->currentIndex(), 0);
-        QCOMPARE(w.MSFG1->rows(), 3);
-        QCOMPARE(w.MSFG1->cols(), 16);
-        QCOMPARE(w.MSFG1->fixedRows(), 1);
-        QCOMPARE(w.MSFG1->fixedCols(), 0);
-        QCOMPARE(w.MSFG1->textMatrix(1, 1), QStringLiteral("509"));
-        QCOMPARE(w.MSFG1->textMatrix(2, 15), QStringLiteral("组3"));
+        QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("2002001"));
+        QCOMPARE(box(w, "txtStart")->itemText(0), QStringLiteral("2002000"));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("2002002"));
+        QVERIFY(option(w, 18)->isChecked());
+        QCOMPARE(control<QTabWidget>(w, "SSTab1")->currentIndex(), 0);
+        QCOMPARE(grid(w)->rows(), 3);
+        QCOMPARE(grid(w)->cols(), 16);
+        QCOMPARE(grid(w)->fixedRows(), 1);
+        QCOMPARE(grid(w)->fixedCols(), 0);
+        QCOMPARE(grid(w)->textMatrix(1, 1), QStringLiteral("509"));
+        QCOMPARE(grid(w)->textMatrix(2, 15), QStringLiteral("组3"));
         QCOMPARE(w.StartIssue, 2002001);
-        QCOMPARE(w.cboInterval->currentText(), QStringLiteral("3"));
-        QCOMPARE(w.cboHot->currentText(), QStringLiteral("7"));
-        QCOMPARE(w.cboHot->count(), 7);
+        QCOMPARE(box(w, "cboInterval")->currentText(), QStringLiteral("3"));
+        QCOMPARE(box(w, "cboHot")->currentText(), QStringLiteral("7"));
+        QCOMPARE(box(w, "cboHot")->count(), 7);
         // Only analyses that have a builder can be chosen.
         for (int i = 0; i < frmAnaGrid::kOptions; ++i)
-            QCOMPARE(w.Option1[std::size_t(i)]->isEnabled(), ana::AnalysisRegistry::instance().has(i));
-        QVERIFY(w.Option1[0]->isEnabled());
-        QCOMPARE(w.Option1[0]->objectName(), QStringLiteral("Option1_0"));
+            QCOMPARE(option(w, i)->isEnabled(), ana::AnalysisRegistry::instance().has(i));
+        QVERIFY(option(w, 0)->isEnabled());
+        QCOMPARE(option(w, 0)->objectName(), QStringLiteral("Option1_0"));
     }
 
     void aLaterFirstIssueStaysInTheStartBox()
     {
         storeDraws({"123", "456"}, 2003010);
         frmAnaGrid w;
-        QCOMPARE(w.txtStart->currentText(), QStringLiteral("2003010"));
+        QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("2003010"));
     }
 
     void aPlayOfFiveDigitIssuesOpensWhole()
@@ -101,10 +118,10 @@ private slots:
         storeDraws(numbers(4), 15001);
         frmAnaGrid w;
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(w.txtStart->currentText(), QStringLiteral("15001"));
-        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("15004"));
-        QCOMPARE(w.MSFG1->rows(), 5);
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("15001"));
+        QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("15001"));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("15004"));
+        QCOMPARE(grid(w)->rows(), 5);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("15001"));
     }
 
     void anEmptyPlayShowsTheHeaderOnly()
@@ -112,13 +129,13 @@ private slots:
         testenv::createDatabase();
         frmAnaGrid w;
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
-        QCOMPARE(w.MSFG1->rows(), 1);
-        QCOMPARE(w.MSFG1->textMatrix(0, 1), QStringLiteral("奖号"));
+        QCOMPARE(grid(w)->rows(), 1);
+        QCOMPARE(grid(w)->textMatrix(0, 1), QStringLiteral("奖号"));
         // Building another analysis reads nothing either.
         MessageBox::clearShown();
-        w.Option1[0]->click();
+        option(w, 0)->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
-        QCOMPARE(w.MSFG1->rows(), 1);
+        QCOMPARE(grid(w)->rows(), 1);
     }
 
     void rangeChecks()
@@ -128,21 +145,21 @@ private slots:
         w.resize(782, 569);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.MSFG1->rows(), 31);
+        QCOMPARE(grid(w)->rows(), 31);
         // Scrolled towards the last rows, as far as the grid scrolls.
-        QTRY_VERIFY(w.MSFG1->topRow() > 1);
-        QVERIFY(w.MSFG1->topRow() <= 8);
+        QTRY_VERIFY(grid(w)->topRow() > 1);
+        QVERIFY(grid(w)->topRow() <= 8);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
         // End before start: the message, the focus in the end box, the grid unchanged.
-        w.txtStart->setEditText(QStringLiteral("2024010"));
-        w.txtEnd->setEditText(QStringLiteral("2024005"));
+        box(w, "txtStart")->setEditText(QStringLiteral("2024010"));
+        box(w, "txtEnd")->setEditText(QStringLiteral("2024005"));
         MessageBox::clearShown();
         w.chkSpecial_Click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("终止期应大于起始期"));
-        QTRY_COMPARE(QApplication::focusWidget(), w.txtEnd);
-        QCOMPARE(w.MSFG1->rows(), 31);
+        QTRY_COMPARE(QApplication::focusWidget(), box(w, "txtEnd"));
+        QCOMPARE(grid(w)->rows(), 31);
 
         // Texts no issue can have: a message and the focus, no build.
         struct Bad
@@ -152,43 +169,43 @@ private slots:
             QComboBox* focus;
             const char* message;
         };
-        const Bad bad[] = {{"20240a1", "2024005", w.txtStart, "请输入正确的期号"},
-                           {"2024001", "99999999999", w.txtEnd, "请输入正确的期号"},
-                           {"2024001", "2147483648", w.txtEnd, "请输入正确的期号"}};
+        const Bad bad[] = {{"20240a1", "2024005", box(w, "txtStart"), "请输入正确的期号"},
+                           {"2024001", "99999999999", box(w, "txtEnd"), "请输入正确的期号"},
+                           {"2024001", "2147483648", box(w, "txtEnd"), "请输入正确的期号"}};
         for (const Bad& b : bad) {
-            w.txtStart->setEditText(QString::fromLatin1(b.start));
-            w.txtEnd->setEditText(QString::fromLatin1(b.end));
+            box(w, "txtStart")->setEditText(QString::fromLatin1(b.start));
+            box(w, "txtEnd")->setEditText(QString::fromLatin1(b.end));
             MessageBox::clearShown();
             w.chkSpecial_Click();
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::lastText(), QString::fromUtf8(b.message));
             QTRY_COMPARE(QApplication::focusWidget(), b.focus);
-            QCOMPARE(w.MSFG1->rows(), 31);
+            QCOMPARE(grid(w)->rows(), 31);
         }
 
         // A range between two issues without a draw.
-        w.txtStart->setEditText(QStringLiteral("2025001"));
-        w.txtEnd->setEditText(QStringLiteral("2025009"));
+        box(w, "txtStart")->setEditText(QStringLiteral("2025001"));
+        box(w, "txtEnd")->setEditText(QStringLiteral("2025009"));
         MessageBox::clearShown();
         w.chkSpecial_Click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
-        QCOMPARE(w.MSFG1->rows(), 31);
+        QCOMPARE(grid(w)->rows(), 31);
 
         // One issue: a one-row table.
-        w.txtStart->setEditText(QStringLiteral("2024004"));
-        w.txtEnd->setEditText(QStringLiteral("2024004"));
+        box(w, "txtStart")->setEditText(QStringLiteral("2024004"));
+        box(w, "txtEnd")->setEditText(QStringLiteral("2024004"));
         w.chkSpecial_Click();
-        QCOMPARE(w.MSFG1->rows(), 2);
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("2024004"));
-        QCOMPARE(w.MSFG1->topRow(), 1);
+        QCOMPARE(grid(w)->rows(), 2);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("2024004"));
+        QCOMPARE(grid(w)->topRow(), 1);
 
         // Blank boxes stand for the play's first and last issue.
-        w.txtStart->setEditText(QStringLiteral(" "));
-        w.txtEnd->setEditText(QString());
+        box(w, "txtStart")->setEditText(QStringLiteral(" "));
+        box(w, "txtEnd")->setEditText(QString());
         w.chkSpecial_Click();
-        QCOMPARE(w.txtStart->currentText(), QStringLiteral("2024001"));
-        QCOMPARE(w.txtEnd->currentText(), QStringLiteral("2024030"));
-        QCOMPARE(w.MSFG1->rows(), 31);
+        QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("2024001"));
+        QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("2024030"));
+        QCOMPARE(grid(w)->rows(), 31);
     }
 
     void enterInTheBoxesRebuilds()
@@ -198,21 +215,21 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.Option1[3]->click();
-        QCOMPARE(w.MSFG1->cols(), 6);
-        w.txtStart->setEditText(QStringLiteral("2024010"));
+        option(w, 3)->click();
+        QCOMPARE(grid(w)->cols(), 6);
+        box(w, "txtStart")->setEditText(QStringLiteral("2024010"));
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.txtStart->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(box(w, "txtStart")->lineEdit(), Qt::LeftButton);
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(w.MSFG1->rows(), 4);
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("2024010"));
+        QCOMPARE(grid(w)->rows(), 4);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("2024010"));
         // Enter in the interval box rebuilds only the interval analysis.
-        w.txtStart->setEditText(QStringLiteral("2024001"));
-        w.cboInterval->setFocus();
-        QTest::keyClick(w.cboInterval, Qt::Key_Return);
-        QCOMPARE(w.MSFG1->rows(), 4);
+        box(w, "txtStart")->setEditText(QStringLiteral("2024001"));
+        box(w, "cboInterval")->setFocus();
+        QTest::keyClick(box(w, "cboInterval"), Qt::Key_Return);
+        QCOMPARE(grid(w)->rows(), 4);
     }
 
     void sumTableOfTheLatestDrawsIsReadable()
@@ -222,16 +239,17 @@ private slots:
         w.resize(1280, 800);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.txtStart->setEditText(QStringLiteral("2024041"));
-        w.Option1[0]->click();
-        QCOMPARE(w.MSFG1->rows(), 101);
+        box(w, "txtStart")->setEditText(QStringLiteral("2024041"));
+        option(w, 0)->click();
+        const FlexGrid& g = *grid(w);
+        QCOMPARE(g.rows(), 101);
         // Scrolled to the last rows (as far as the grid scrolls).
-        QVERIFY(w.MSFG1->topRow() > 60);
-        QVERIFY(w.MSFG1->topRow() <= 78);
+        QVERIFY(g.topRow() > 60);
+        QVERIFY(g.topRow() <= 78);
         // Every column is wide enough for its widest text.
-        for (int c = 0; c < w.MSFG1->cols(); ++c)
-            for (int r = 0; r < w.MSFG1->rows(); ++r)
-                QVERIFY2(w.MSFG1->fontMetrics().horizontalAdvance(w.MSFG1->textMatrix(r, c)) < w.MSFG1->colWidth(c),
+        for (int c = 0; c < g.cols(); ++c)
+            for (int r = 0; r < g.rows(); ++r)
+                QVERIFY2(g.fontMetrics().horizontalAdvance(g.textMatrix(r, c)) < g.colWidth(c),
                          qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmAnaGrid_type0"));
     }
@@ -240,30 +258,31 @@ private slots:
     {
         storeDraws({"123", "999", "000"});
         frmAnaGrid w;
-        w.Option1[0]->click();
-        QCOMPARE(w.MSFG1->cols(), 45);
-        QCOMPARE(w.MSFG1->textMatrix(0, 2), QStringLiteral("0  "));
-        QCOMPARE(w.MSFG1->cellBackColor(1, 8), std::optional<QRgb>(ana::HitRed));
-        QCOMPARE(w.MSFG1->cellForeColor(1, 8), std::optional<QRgb>(ana::White));
-        QVERIFY(w.MSFG1->cellBold(1, 8));
-        QCOMPARE(w.MSFG1->cellForeColor(1, 2), std::optional<QRgb>(ana::CountGrey));
-        QCOMPARE(w.MSFG1->textMatrix(2, 29), QStringLiteral("27"));
-        w.Option1[18]->click();
-        QCOMPARE(w.MSFG1->cols(), 16);
-        for (int r = 1; r < w.MSFG1->rows(); ++r)
+        const FlexGrid& g = *grid(w);
+        option(w, 0)->click();
+        QCOMPARE(g.cols(), 45);
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("0  "));
+        QCOMPARE(g.cellBackColor(1, 8), std::optional<QRgb>(ana::HitRed));
+        QCOMPARE(g.cellForeColor(1, 8), std::optional<QRgb>(ana::White));
+        QVERIFY(g.cellBold(1, 8));
+        QCOMPARE(g.cellForeColor(1, 2), std::optional<QRgb>(ana::CountGrey));
+        QCOMPARE(g.textMatrix(2, 29), QStringLiteral("27"));
+        option(w, 18)->click();
+        QCOMPARE(g.cols(), 16);
+        for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < 15; ++c) {
-                QVERIFY(!w.MSFG1->cellBackColor(r, c));
-                QVERIFY(!w.MSFG1->cellForeColor(r, c));
-                QVERIFY(!w.MSFG1->cellBold(r, c));
+                QVERIFY(!g.cellBackColor(r, c));
+                QVERIFY(!g.cellForeColor(r, c));
+                QVERIFY(!g.cellBold(r, c));
             }
-        QCOMPARE(w.MSFG1->cellForeColor(2, 15), std::optional<QRgb>(ana::RedText)); // 豹子
+        QCOMPARE(g.cellForeColor(2, 15), std::optional<QRgb>(ana::RedText)); // 豹子
     }
 
     void exportWritesTheGridFile()
     {
         storeDraws({"123"});
         frmAnaGrid w;
-        FlexGrid& g = *w.MSFG1;
+        FlexGrid& g = *grid(w);
         g.setRows(3);
         g.setFormatString(QStringLiteral("<a |<b"));
         g.setTextMatrix(1, 0, QStringLiteral(" 1"));
@@ -300,7 +319,7 @@ private slots:
         QVERIFY(w.toolButton(QStringLiteral("print"))->isEnabled());
         gPrintChart = true;
         w.Toolbar1_ButtonClick(QStringLiteral("print"));
-        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        QCOMPARE(gPopupGrid.data(), grid(w));
         QVERIFY(!gPrintChart);
         auto* preview = qobject_cast<frmPreview*>(WindowRegistry::instance().find(QStringLiteral("frmPreview")));
         if (!preview) {
@@ -319,12 +338,20 @@ private slots:
         frmAnaGrid w;
         w.show();
         gPopupGrid = nullptr;
-        QTimer::singleShot(0, [] {
-            if (QWidget* menu = QApplication::activePopupWidget())
+        // The menu is closed as soon as it is up, so the click returns.
+        bool menuWasUp = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menuWasUp = true;
                 menu->close();
+            }
         });
-        emit w.MSFG1->rightPressed(w.MSFG1->mapToGlobal(QPoint(20, 40)));
-        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        closer.start(5);
+        FlexGrid* g = grid(w);
+        emit g->rightPressed(g->mapToGlobal(QPoint(20, 40)));
+        QVERIFY(menuWasUp);
+        QCOMPARE(gPopupGrid.data(), g);
     }
 
     void theMainWindowOpensIt()
@@ -363,14 +390,14 @@ private slots:
 
         // Each tab's box and option buttons, with that tab showing; the
         // picture shows the column scrolled to its last button.
-        const QList<QWidget*> shared = {w->txtStart, w->txtEnd, w->MSFG1};
+        const QList<QWidget*> shared = {box(*w, "txtStart"), box(*w, "txtEnd"), grid(*w)};
         for (int tab = 0; tab < 2; ++tab) {
-            w->SSTab1->setCurrentIndex(tab);
+            control<QTabWidget>(*w, "SSTab1")->setCurrentIndex(tab);
             QList<QWidget*> controls = shared;
-            controls << (tab == 0 ? w->cboInterval : w->cboHot);
+            controls << (tab == 0 ? box(*w, "cboInterval") : box(*w, "cboHot"));
             for (int i = 0; i < frmAnaGrid::kOptions; ++i)
                 if ((i < 19) == (tab == 0))
-                    controls << w->Option1[std::size_t(i)];
+                    controls << option(*w, i);
             const QStringList missed = testlayout::unreachable(controls);
             QVERIFY2(missed.isEmpty(), qPrintable(missed.join(u' ')));
             QVERIFY(!testlayout::areaScrolls(m.mdiArea()));

@@ -2,6 +2,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
 #include "tables/gui/frm_and_grid_find.h"
 #include "window_env.h"
@@ -13,6 +14,22 @@
 #include <QTest>
 
 namespace {
+using testenv::control;
+
+QLineEdit* patternBox(const frmAndGridFind& d)
+{
+    return control<QLineEdit>(d, "Text1");
+}
+
+QRadioButton* option(const frmAndGridFind& d, int index)
+{
+    return control<QRadioButton>(d, "Option1", index);
+}
+
+void clickFind(const frmAndGridFind& d)
+{
+    control<XpCmdButton>(d, "command1")->click();
+}
 
 void fillNumbers(FlexGrid& g, const QStringList& numbers)
 {
@@ -46,18 +63,18 @@ private slots:
         FlexGrid grid;
         frmAndGridFind d(&grid);
         QCOMPARE(d.windowTitle(), QStringLiteral("查找号码"));
-        QCOMPARE(d.Label1->text(), QStringLiteral("查找号码"));
-        QCOMPARE(d.Text1->maxLength(), 3);
-        QCOMPARE(d.Text1->toolTip(), QStringLiteral("输入三位号码(?代表通配符)。如123,12?"));
-        QVERIFY(d.Option1[0]->isChecked());
-        QCOMPARE(d.Option1[1]->text(), QStringLiteral("组选比较"));
-        QCOMPARE(d.command1->caption(), QStringLiteral("查找"));
-        QCOMPARE(d.command2->caption(), QStringLiteral("取消"));
-        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("Text1")), d.Text1);
-        QCOMPARE(d.findChild<QRadioButton*>(QStringLiteral("Option1_1")), d.Option1[1]);
+        QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("查找号码"));
+        QCOMPARE(patternBox(d)->maxLength(), 3);
+        QCOMPARE(patternBox(d)->toolTip(), QStringLiteral("输入三位号码(?代表通配符)。如123,12?"));
+        QVERIFY(option(d, 0)->isChecked());
+        QCOMPARE(option(d, 1)->text(), QStringLiteral("组选比较"));
+        QCOMPARE(control<XpCmdButton>(d, "command1")->caption(), QStringLiteral("查找"));
+        QCOMPARE(control<XpCmdButton>(d, "command2")->caption(), QStringLiteral("取消"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("Text1")), patternBox(d));
+        QCOMPARE(d.findChild<QRadioButton*>(QStringLiteral("Option1_1")), option(d, 1));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
+        QTRY_COMPARE(QApplication::focusWidget(), patternBox(d));
         testenv::saveScreenshot(d.grab(), QStringLiteral("frm_and_grid_find"));
     }
 
@@ -67,35 +84,35 @@ private slots:
         FlexGrid grid;
         fillNumbers(grid, {QStringLiteral("128"), QStringLiteral("312"), QStringLiteral("120")});
         frmAndGridFind d(&grid);
-        d.Text1->setText(QStringLiteral("12?"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("12?"));
+        clickFind(d);
         QVERIFY(rowSelected(grid, 1));
-        d.command1->click();
+        clickFind(d);
         QVERIFY(rowSelected(grid, 3));
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
-        d.command1->click();
+        clickFind(d);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("提示信息"));
         QCOMPARE(MessageBox::shown().back().text, QStringLiteral("查找完成！是否重新开始查找？"));
         QVERIFY(MessageBox::shown().back().buttons == MessageBox::Buttons::OkCancel);
         QVERIFY(rowSelected(grid, 3));
         // Cancel leaves it at the end: the next 查找 asks again, OK starts from the top.
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
-        d.command1->click();
+        clickFind(d);
         QCOMPARE(MessageBox::shown().size(), size_t(2));
         QVERIFY(rowSelected(grid, 1));
 
         // Other straight forms, and Enter in the box searches too.
-        d.Text1->setText(QStringLiteral("?2?"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("?2?"));
+        clickFind(d);
         QVERIFY(rowSelected(grid, 1));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTest::mouseClick(d.Text1, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
+        QTest::mouseClick(patternBox(d), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), patternBox(d));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(rowSelected(grid, 3));
-        d.Text1->setText(QStringLiteral("?12"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("?12"));
+        clickFind(d);
         QVERIFY(rowSelected(grid, 2));
         QCOMPARE(MessageBox::shown().size(), size_t(2));
     }
@@ -105,16 +122,16 @@ private slots:
         FlexGrid grid;
         fillNumbers(grid, {QStringLiteral("122"), QStringLiteral("211"), QStringLiteral("456"), QStringLiteral("121")});
         frmAndGridFind d(&grid);
-        d.Option1[1]->click();
-        d.Text1->setText(QStringLiteral("112"));
-        d.command1->click();
+        option(d, 1)->click();
+        patternBox(d)->setText(QStringLiteral("112"));
+        clickFind(d);
         QVERIFY(rowSelected(grid, 2));
-        d.command1->click();
+        clickFind(d);
         QVERIFY(rowSelected(grid, 4));
         // A new pattern starts from the top again.
-        d.Option1[0]->click();
-        d.Text1->setText(QStringLiteral("456"));
-        d.command1->click();
+        option(d, 0)->click();
+        patternBox(d)->setText(QStringLiteral("456"));
+        clickFind(d);
         QVERIFY(rowSelected(grid, 3));
     }
 
@@ -124,20 +141,20 @@ private slots:
         fillNumbers(grid, {QStringLiteral("128")});
         grid.select(1, 1, 1, 1);
         frmAndGridFind d(&grid);
-        d.Text1->setText(QStringLiteral(" 12 "));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral(" 12 "));
+        clickFind(d);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请输入三位数！"));
         QVERIFY(grid.row() == 1 && grid.col() == 1 && grid.colSel() == 1);
 
-        d.Text1->setText(QStringLiteral("999"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("999"));
+        clickFind(d);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("提示信息"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("未找到相匹配号码！"));
         QVERIFY(MessageBox::shown().back().icon == MessageBox::Icon::Information);
         // Every form of "???" compares the last character with "?": no row of digits.
-        d.Text1->setText(QStringLiteral("???"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("???"));
+        clickFind(d);
         QCOMPARE(MessageBox::lastText(), QStringLiteral("未找到相匹配号码！"));
     }
 
@@ -154,10 +171,10 @@ private slots:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         frmAndGridFind d(&grid);
-        d.Text1->setText(QStringLiteral("555"));
-        d.command1->click();
+        patternBox(d)->setText(QStringLiteral("555"));
+        clickFind(d);
         QCOMPARE(grid.topRow(), 1);
-        d.command1->click();
+        clickFind(d);
         QCOMPARE(grid.row(), 10);
         QCOMPARE(grid.topRow(), 7);
     }

@@ -4,6 +4,7 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
 #include "layout_checks.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
@@ -31,7 +32,35 @@
 
 namespace {
 
+using testenv::control;
+
 const QString kPlay = QStringLiteral("全国3D彩");
+
+FlexGrid* grid(const frmYiLouList& w)
+{
+    return control<FlexGrid>(w, "MSFG1");
+}
+
+QComboBox* periodCombo(const frmYiLouList& w)
+{
+    return control<QComboBox>(w, "cboLS");
+}
+
+QTabWidget* tabs(const frmYiLouList& w)
+{
+    return control<QTabWidget>(w, "SSTab1");
+}
+
+// The list buttons Option1(0-43) and the number type buttons opType(0-3).
+QRadioButton* option(const frmYiLouList& w, int index)
+{
+    return control<QRadioButton>(w, "Option1", index);
+}
+
+QRadioButton* numberType(const frmYiLouList& w, int index)
+{
+    return control<QRadioButton>(w, "opType", index);
+}
 
 // 30 draws: the sums of 958 (22) in draws 1, 11 and 21; 112 (组三) in draws 5 and 25.
 Draws fixture()
@@ -70,16 +99,16 @@ QStringList cells(FlexGrid* g, int r)
 
 void clickList(frmYiLouList& w, int index)
 {
-    QRadioButton* b = w.Option1[std::size_t(index)];
-    for (int t = 0; t < w.SSTab1->count(); ++t)
-        if (w.SSTab1->widget(t)->isAncestorOf(b))
-            w.SSTab1->setCurrentIndex(t);
+    QRadioButton* b = option(w, index);
+    for (int t = 0; t < tabs(w)->count(); ++t)
+        if (tabs(w)->widget(t)->isAncestorOf(b))
+            tabs(w)->setCurrentIndex(t);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 void typePeriod(frmYiLouList& w, const QString& text)
 {
-    w.cboLS->setEditText(text);
+    periodCombo(w)->setEditText(text);
 }
 
 } // namespace
@@ -102,30 +131,30 @@ private slots:
         storeDraws(fixture());
         frmYiLouList w;
         QCOMPARE(w.windowTitle(), QStringLiteral("遗漏列表"));
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
-        QCOMPARE(w.cboLS->count(), 20);
-        QCOMPARE(w.cboLS->itemText(10), QStringLiteral("100"));
-        QCOMPARE(w.cboLS->itemText(19), QStringLiteral("1000"));
-        QVERIFY(w.opType[0]->isChecked());
-        QVERIFY(w.Option1[0]->isChecked());
-        QCOMPARE(w.SSTab1->currentIndex(), 0);
-        QCOMPARE(w.SSTab1->tabText(2), QStringLiteral("遗三"));
-        QCOMPARE(w.cboYL[0]->currentText(), QStringLiteral("大小"));
-        QCOMPARE(w.cboYL[2]->currentText(), QStringLiteral("奇偶"));
+        QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("全部"));
+        QCOMPARE(periodCombo(w)->count(), 20);
+        QCOMPARE(periodCombo(w)->itemText(10), QStringLiteral("100"));
+        QCOMPARE(periodCombo(w)->itemText(19), QStringLiteral("1000"));
+        QVERIFY(numberType(w, 0)->isChecked());
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(tabs(w)->currentIndex(), 0);
+        QCOMPARE(tabs(w)->tabText(2), QStringLiteral("遗三"));
+        QCOMPARE(control<QComboBox>(w, "cboYL", 0)->currentText(), QStringLiteral("大小"));
+        QCOMPARE(control<QComboBox>(w, "cboYL", 2)->currentText(), QStringLiteral("奇偶"));
 
         // The 44 buttons: captions, pages, and enabled exactly when their list is built.
-        QCOMPARE(w.Option1[3]->text(), QStringLiteral("偶数和 "));
-        QCOMPARE(w.Option1[43]->text(), QStringLiteral("自选遗漏"));
-        QVERIFY(w.SSTab1->widget(0)->isAncestorOf(w.Option1[19]));
-        QVERIFY(w.SSTab1->widget(1)->isAncestorOf(w.Option1[20]));
-        QVERIFY(w.SSTab1->widget(1)->isAncestorOf(w.Option1[39]));
-        QVERIFY(w.SSTab1->widget(2)->isAncestorOf(w.Option1[40]));
+        QCOMPARE(option(w, 3)->text(), QStringLiteral("偶数和 "));
+        QCOMPARE(option(w, 43)->text(), QStringLiteral("自选遗漏"));
+        QVERIFY(tabs(w)->widget(0)->isAncestorOf(option(w, 19)));
+        QVERIFY(tabs(w)->widget(1)->isAncestorOf(option(w, 20)));
+        QVERIFY(tabs(w)->widget(1)->isAncestorOf(option(w, 39)));
+        QVERIFY(tabs(w)->widget(2)->isAncestorOf(option(w, 40)));
         for (int i = 0; i < omission::kListCount; ++i)
-            QCOMPARE(w.Option1[std::size_t(i)]->isEnabled(), omission::ListCatalogue::instance().has(i));
+            QCOMPARE(option(w, i)->isEnabled(), omission::ListCatalogue::instance().has(i));
         for (int i = 0; i <= 17; ++i)
-            QVERIFY(w.Option1[std::size_t(i)]->isEnabled());
+            QVERIFY(option(w, i)->isEnabled());
 
-        FlexGrid* g = w.MSFG1;
+        FlexGrid* g = grid(w);
         QCOMPARE(g->rows(), 29);
         QCOMPARE(g->cols(), 10);
         QCOMPARE(cells(g, 0),
@@ -149,17 +178,17 @@ private slots:
         w.resize(1280, 800);
         w.show();
         clickList(w, 1);
-        QVERIFY(w.Option1[1]->isChecked());
-        QCOMPARE(w.MSFG1->rows(), 3);
-        QCOMPARE(w.MSFG1->textMatrix(2, 0), QStringLiteral("和值奇"));
+        QVERIFY(option(w, 1)->isChecked());
+        QCOMPARE(grid(w)->rows(), 3);
+        QCOMPARE(grid(w)->textMatrix(2, 0), QStringLiteral("和值奇"));
         clickList(w, 17);
         QCOMPARE(w.selectedList(), 17);
-        QVERIFY(!w.Option1[1]->isChecked());
-        QCOMPARE(w.MSFG1->rows(), 28);
+        QVERIFY(!option(w, 1)->isChecked());
+        QCOMPARE(grid(w)->rows(), 28);
         // A click on the selected button builds its list again with the current period.
         typePeriod(w, QStringLiteral("10"));
         clickList(w, 17);
-        QCOMPARE(hitsInAllRows(w.MSFG1), 10);
+        QCOMPARE(hitsInAllRows(grid(w)), 10);
     }
 
     void periodBox()
@@ -168,29 +197,29 @@ private slots:
         frmYiLouList w;
         // Typing alone rebuilds nothing; refresh does.
         typePeriod(w, QStringLiteral("10"));
-        QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+        QCOMPARE(hitsInAllRows(grid(w)), 30);
         w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-        QCOMPARE(hitsInAllRows(w.MSFG1), 10);
-        QCOMPARE(w.MSFG1->textMatrix(23, 1), QStringLiteral("1")); // only draw 21 of the latest ten
+        QCOMPARE(hitsInAllRows(grid(w)), 10);
+        QCOMPARE(grid(w)->textMatrix(23, 1), QStringLiteral("1")); // only draw 21 of the latest ten
 
         // Halves round to even: 12.5 analyses 12 draws.
         typePeriod(w, QStringLiteral("12.5"));
         w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-        QCOMPARE(hitsInAllRows(w.MSFG1), 12);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("12.5"));
+        QCOMPARE(hitsInAllRows(grid(w)), 12);
+        QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("12.5"));
 
         // Too large, not a number, or below one draw: "全部".
         for (const QString& text :
              {QStringLiteral("5000"), QStringLiteral("abc"), QStringLiteral("0.4"), QStringLiteral("-2")}) {
             typePeriod(w, text);
             w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-            QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
-            QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+            QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("全部"));
+            QCOMPARE(hitsInAllRows(grid(w)), 30);
         }
 
         // Blank: a notice, the focus in the box, the grid as it was.
         clickList(w, 6);
-        const QStringList before = cells(w.MSFG1, 3);
+        const QStringList before = cells(grid(w), 3);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         typePeriod(w, QStringLiteral("   "));
@@ -199,9 +228,9 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Information);
-        QCOMPARE(cells(w.MSFG1, 3), before);
-        QCOMPARE(w.MSFG1->rows(), 11);
-        QVERIFY(w.cboLS->hasFocus());
+        QCOMPARE(cells(grid(w), 3), before);
+        QCOMPARE(grid(w)->rows(), 11);
+        QVERIFY(periodCombo(w)->hasFocus());
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -211,16 +240,16 @@ private slots:
         frmYiLouList w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
-        w.cboLS->lineEdit()->selectAll();
+        QTest::mouseClick(periodCombo(w)->lineEdit(), Qt::LeftButton);
+        periodCombo(w)->lineEdit()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1a.5x"));
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("15"));
+        QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("15"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("1"));
+        QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("1"));
         // Typing adds no item to the list.
         w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-        QCOMPARE(w.cboLS->count(), 20);
-        QCOMPARE(hitsInAllRows(w.MSFG1), 1);
+        QCOMPARE(periodCombo(w)->count(), 20);
+        QCOMPARE(hitsInAllRows(grid(w)), 1);
     }
 
     void digitPatternListsOverAllAndTheLatest30()
@@ -236,10 +265,10 @@ private slots:
             typePeriod(w, QStringLiteral("全部"));
             clickList(w, list);
             QCOMPARE(w.selectedList(), list);
-            QCOMPARE(hitsInAllRows(w.MSFG1), 45);
+            QCOMPARE(hitsInAllRows(grid(w)), 45);
             typePeriod(w, QStringLiteral("30"));
             w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-            QCOMPARE(hitsInAllRows(w.MSFG1), 30);
+            QCOMPARE(hitsInAllRows(grid(w)), 30);
         }
     }
 
@@ -247,25 +276,25 @@ private slots:
     {
         storeDraws(fixture());
         frmYiLouList w;
-        w.opType[2]->setChecked(true);        // 组三
-        QCOMPARE(hitsInAllRows(w.MSFG1), 30); // nothing rebuilt yet
+        numberType(w, 2)->setChecked(true);   // 组三
+        QCOMPARE(hitsInAllRows(grid(w)), 30); // nothing rebuilt yet
         clickList(w, 7);
-        QCOMPARE(hitsInAllRows(w.MSFG1), 2); // 112 twice
+        QCOMPARE(hitsInAllRows(grid(w)), 2); // 112 twice
         clickList(w, 0);
-        QCOMPARE(hitsInAllRows(w.MSFG1), 2);
-        QCOMPARE(w.MSFG1->textMatrix(5, 2), QStringLiteral("6.67%")); // 和值4: 2 of all 30 draws
+        QCOMPARE(hitsInAllRows(grid(w)), 2);
+        QCOMPARE(grid(w)->textMatrix(5, 2), QStringLiteral("6.67%")); // 和值4: 2 of all 30 draws
     }
 
     void playWithoutDraws()
     {
         testenv::createDatabase();
         frmYiLouList w;
-        QCOMPARE(w.MSFG1->rows(), 29);
+        QCOMPARE(grid(w)->rows(), 29);
         for (int r = 1; r < 29; ++r)
-            QCOMPARE(cells(w.MSFG1, r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0", "", "0/0"}));
+            QCOMPARE(cells(grid(w), r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0", "", "0/0"}));
         typePeriod(w, QStringLiteral("10"));
         w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("全部"));
     }
 
     void exportWritesTheWholeGrid()
@@ -287,10 +316,10 @@ private slots:
         QCOMPARE(lines[0],
                  QStringLiteral("类  别\t出现次数\t出现概率\t平均遗漏\t最大遗漏\t上期遗漏\t本期遗漏\t欲出几率\t"
                                 "最大遗漏时间\t当前连续两期遗漏和/\r最大连续两期遗漏和\t"));
-        QCOMPARE(lines[1], w.MSFG1->rowTexts(1).join(u'\t') + u'\t');
+        QCOMPARE(lines[1], grid(w)->rowTexts(1).join(u'\t') + u'\t');
         QCOMPARE(lines[3], QString());
-        QCOMPARE(w.MSFG1->row(), 2);
-        QCOMPARE(w.MSFG1->col(), 9);
+        QCOMPARE(grid(w)->row(), 2);
+        QCOMPARE(grid(w)->col(), 9);
 
         // A file that cannot be written: a message naming it, never "导出完成！".
         MessageBox::clearShown();
@@ -312,22 +341,27 @@ private slots:
         w.show();
         gPrintChart = true;
         w.Toolbar1_ButtonClick(QStringLiteral("print"));
-        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        QCOMPARE(gPopupGrid.data(), grid(w));
         QVERIFY(!gPrintChart);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == u"frmPreview")
                 top->close();
 
         gPopupGrid = nullptr;
+        // The menu is closed as soon as it is up, so the click returns.
+        bool menuWasUp = false;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuWasUp = true;
                 popup->close();
+            }
         });
         closer.start(50);
-        const QPoint cell = w.MSFG1->visualRect(w.MSFG1->model()->index(2, 1)).center();
-        QTest::mousePress(w.MSFG1->viewport(), Qt::RightButton, {}, cell);
-        QCOMPARE(gPopupGrid.data(), w.MSFG1);
+        const QPoint cell = grid(w)->visualRect(grid(w)->model()->index(2, 1)).center();
+        QTest::mousePress(grid(w)->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(menuWasUp);
+        QCOMPARE(gPopupGrid.data(), grid(w));
         GridPopupMenu* menu = GridPopupMenu::instance();
         QVERIFY(menu->item(QStringLiteral("m_sortasc"))->isEnabled());
         QVERIFY(!menu->item(QStringLiteral("m_deleterow"))->isEnabled());
@@ -339,7 +373,7 @@ private slots:
         storeDraws(fixture());
         frmYiLouList w;
         QStringList keys, captions, tips;
-        for (QAction* a : w.Toolbar1->actions()) {
+        for (QAction* a : control<QToolBar>(w, "Toolbar1")->actions()) {
             if (a->isSeparator()) {
                 keys << QStringLiteral("|");
                 continue;
@@ -356,7 +390,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList"));
-        w.SSTab1->setCurrentIndex(2);
+        tabs(w)->setCurrentIndex(2);
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_3"));
     }
 
@@ -372,56 +406,56 @@ private slots:
         storeDraws(d);
         frmYiLouList w;
         for (int i = 0; i < omission::kListCount; ++i)
-            QVERIFY(w.Option1[std::size_t(i)]->isEnabled());
+            QVERIFY(option(w, i)->isEnabled());
         // Grid rows of the structure and group lists 18-43 (0: a digit-pattern list, sized by its own test).
         const int rows[omission::kListCount] = {0,   0,   0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
                                                 0,   0,   0,   6,   11, 8,  11, 14, 17, 20, 88, 31, 11, 46, 121,
                                                 211, 253, 211, 121, 46, 11, 11, 28, 11, 28, 4,  29, 4,  9};
         for (int type = 0; type < 4; ++type) {
-            w.opType[std::size_t(type)]->setChecked(true);
+            numberType(w, type)->setChecked(true);
             for (const QString& period : {QStringLiteral("全部"), QStringLiteral("30")}) {
                 typePeriod(w, period);
                 for (int i = 0; i < omission::kListCount; ++i) {
                     clickList(w, i);
-                    QVERIFY(w.Option1[std::size_t(i)]->isChecked());
+                    QVERIFY(option(w, i)->isChecked());
                     if (rows[i] > 0)
-                        QCOMPARE(w.MSFG1->rows(), rows[i]);
-                    QVERIFY(w.MSFG1->rows() > 2);
-                    QVERIFY(!w.MSFG1->textMatrix(w.MSFG1->rows() - 1, 0).isEmpty());
+                        QCOMPARE(grid(w)->rows(), rows[i]);
+                    QVERIFY(grid(w)->rows() > 2);
+                    QVERIFY(!grid(w)->textMatrix(grid(w)->rows() - 1, 0).isEmpty());
                 }
             }
         }
 
         // A period of one draw: its amplitudes are taken against the draw before it (112 -> 777).
-        w.opType[0]->setChecked(true);
+        numberType(w, 0)->setChecked(true);
         typePeriod(w, QStringLiteral("1"));
         clickList(w, 26);
-        QCOMPARE(hitsInAllRows(w.MSFG1), 3);
-        QCOMPARE(w.MSFG1->textMatrix(7, 0), QStringLiteral("百位振幅6"));
-        QCOMPARE(w.MSFG1->textMatrix(7, 1), QStringLiteral("1"));
-        QCOMPARE(w.MSFG1->textMatrix(17, 1), QStringLiteral("1")); // 十位振幅6
-        QCOMPARE(w.MSFG1->textMatrix(26, 1), QStringLiteral("1")); // 个位振幅5
+        QCOMPARE(hitsInAllRows(grid(w)), 3);
+        QCOMPARE(grid(w)->textMatrix(7, 0), QStringLiteral("百位振幅6"));
+        QCOMPARE(grid(w)->textMatrix(7, 1), QStringLiteral("1"));
+        QCOMPARE(grid(w)->textMatrix(17, 1), QStringLiteral("1")); // 十位振幅6
+        QCOMPARE(grid(w)->textMatrix(26, 1), QStringLiteral("1")); // 个位振幅5
 
         // The chosen divisions make the labels and the patterns.
         typePeriod(w, QStringLiteral("全部"));
-        w.cboYL[0]->setCurrentText(QStringLiteral("质合"));
-        w.cboYL[1]->setCurrentText(QStringLiteral("大小"));
+        control<QComboBox>(w, "cboYL", 0)->setCurrentText(QStringLiteral("质合"));
+        control<QComboBox>(w, "cboYL", 1)->setCurrentText(QStringLiteral("大小"));
         clickList(w, 43);
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("质大奇"));
-        QCOMPARE(w.MSFG1->textMatrix(8, 0), QStringLiteral("合小偶"));
-        QCOMPARE(hitsInAllRows(w.MSFG1), 60);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("质大奇"));
+        QCOMPARE(grid(w)->textMatrix(8, 0), QStringLiteral("合小偶"));
+        QCOMPARE(hitsInAllRows(grid(w)), 60);
 
         clickList(w, 29);
         w.resize(1280, 800);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.MSFG1->textMatrix(1, 0), QStringLiteral("012"));
-        QCOMPARE(w.MSFG1->textMatrix(120, 0), QStringLiteral("789"));
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("012"));
+        QCOMPARE(grid(w)->textMatrix(120, 0), QStringLiteral("789"));
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_sanma"));
         // The widest labels are shown whole.
         clickList(w, 36);
-        const QFontMetrics fm(w.MSFG1->font());
-        QVERIFY(w.MSFG1->colWidth(0) > fm.horizontalAdvance(QStringLiteral("3复0隔0中")));
+        const QFontMetrics fm(grid(w)->font());
+        QVERIFY(grid(w)->colWidth(0) > fm.horizontalAdvance(QStringLiteral("3复0隔0中")));
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmYiLouList_fugezhong"));
     }
 
@@ -461,23 +495,24 @@ private slots:
         QVERIFY(w);
         QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
         const QString tag = QStringLiteral("frmYiLouList_%1x%2").arg(size.width()).arg(size.height());
-        QCOMPARE(testlayout::unreachable({w->cboLS, w->opType[0], w->opType[1], w->opType[2], w->opType[3], w->MSFG1})
+        QCOMPARE(testlayout::unreachable({periodCombo(*w), numberType(*w, 0), numberType(*w, 1), numberType(*w, 2),
+                                          numberType(*w, 3), grid(*w)})
                      .join(u' '),
                  QString());
         for (int t = 0; t < 3; ++t) {
-            w->SSTab1->setCurrentIndex(t);
+            tabs(*w)->setCurrentIndex(t);
             QList<QWidget*> controls;
-            for (QRadioButton* b : w->Option1)
-                if (w->SSTab1->widget(t)->isAncestorOf(b))
+            for (int i = 0; i < omission::kListCount; ++i)
+                if (QRadioButton* b = option(*w, i); tabs(*w)->widget(t)->isAncestorOf(b))
                     controls << b;
             if (t == 2)
                 for (int p = 0; p < 3; ++p)
-                    controls << w->Label3[std::size_t(p)] << w->cboYL[std::size_t(p)];
+                    controls << control<QLabel>(*w, "Label3", p) << control<QComboBox>(*w, "cboYL", p);
             QCOMPARE(testlayout::unreachable(controls).join(u' '), QString());
             testenv::saveScreenshot(m.grab(), tag + QStringLiteral("_%1").arg(t));
         }
         // The grid takes the room the option buttons leave.
-        QVERIFY(w->MSFG1->width() > w->width() / 2);
+        QVERIFY(grid(*w)->width() > w->width() / 2);
     }
 };
 

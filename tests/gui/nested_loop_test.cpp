@@ -10,6 +10,7 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "charts/gui/frm_ana_chart.h"
+#include "controls.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/frm_tou_zi.h"
@@ -213,7 +214,7 @@ private slots:
         QPointer<frmAnaChart> w = WindowRegistry::instance().findAs<frmAnaChart>(QStringLiteral("frmAnaChart"));
         QVERIFY(w);
         MessageBox::clearShown();
-        w->txtStart->setEditText(QStringLiteral("-1"));
+        testenv::control<QComboBox>(*w, "txtStart")->setEditText(QStringLiteral("-1"));
 
         QString dialogSeen;
         MessageBox::setWhileNextShown([&] {
@@ -265,7 +266,7 @@ private slots:
         });
         row("frmYiLouList period", "m_yiloulist", "frmYiLouList", Loop::Box, [](QWidget* w) {
             auto* l = static_cast<frmYiLouList*>(w);
-            l->cboLS->setEditText(QString());
+            testenv::control<QComboBox>(*l, "cboLS")->setEditText(QString());
             l->Toolbar1_ButtonClick(QStringLiteral("refresh"));
         });
         // The chosen file is written from the window's grid.
