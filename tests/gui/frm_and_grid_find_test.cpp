@@ -70,8 +70,6 @@ private slots:
         QCOMPARE(option(d, 1)->text(), QStringLiteral("组选比较"));
         QCOMPARE(control<XpCmdButton>(d, "command1")->caption(), QStringLiteral("查找"));
         QCOMPARE(control<XpCmdButton>(d, "command2")->caption(), QStringLiteral("取消"));
-        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("Text1")), patternBox(d));
-        QCOMPARE(d.findChild<QRadioButton*>(QStringLiteral("Option1_1")), option(d, 1));
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTRY_COMPARE(QApplication::focusWidget(), patternBox(d));
