@@ -16,7 +16,7 @@ void closeModal(QWidget* modal)
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else
-        closeModal(modal);
+        modal->close();
 }
 } // namespace
 
