@@ -10,6 +10,7 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "charts/gui/frm_ana_chart.h"
+#include "controls.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/frm_tou_zi.h"
@@ -171,7 +172,7 @@ private slots:
         QPointer<frmZxYiLou> w = WindowRegistry::instance().findAs<frmZxYiLou>(QStringLiteral("frmZxYiLou"));
         QVERIFY(w);
         QApplication::processEvents();
-        FlexGrid* grid = w->ms3;
+        FlexGrid* grid = testenv::control<FlexGrid>(*w, "ms3");
         QVERIFY(grid->rows() > 2);
         const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
 
@@ -259,9 +260,8 @@ private slots:
             t->cmdMake->click();
         });
         row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", Loop::Box, [](QWidget* w) {
-            auto* z = static_cast<frmZxYiLou*>(w);
-            z->cboLS->setEditText(QString());
-            z->cmdOne->click();
+            testenv::control<QComboBox>(w, "cboLS")->setEditText(QString());
+            testenv::control<XpCmdButton>(w, "cmdOne")->click();
         });
         row("frmYiLouList period", "m_yiloulist", "frmYiLouList", Loop::Box, [](QWidget* w) {
             auto* l = static_cast<frmYiLouList*>(w);
