@@ -12,7 +12,6 @@
 #include "store/core/draw_database.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,7 +94,7 @@ void frmFollow::buildFrame()
     auto* box = new QVBoxLayout(Frame1);
 
     auto* periodRow = new QHBoxLayout;
-    cboLS = addPeriodRow(Frame1, periodRow).cboLS;
+    m_period = std::make_unique<PeriodRow>(Frame1, periodRow);
     periodRow->addSpacing(24);
     opDX = new QRadioButton(QStringLiteral("单选跟随"), Frame1);
     opDX->setObjectName(QStringLiteral("opDX"));
@@ -165,7 +164,7 @@ void frmFollow::load()
         DrawDatabase db;
         draws = db.allDraws(gTableName).value_or(Draws{});
     }
-    cboLS->setCurrentIndex(10);
+    m_period->choose(10);
 
     hourglass::Scope pointer;
     ms1->setRedraw(false);
@@ -209,7 +208,7 @@ void frmFollow::fitFollowColumns()
 
 void frmFollow::cmdAna_Click()
 {
-    const std::optional<omission::Period> period = readPeriod(this, cboLS, m_drawCount);
+    const std::optional<omission::Period> period = m_period->read(this, m_drawCount);
     if (!period)
         return;
     const int first = follow::firstTransition(period->all, period->latest, m_drawCount);

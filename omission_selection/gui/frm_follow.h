@@ -8,11 +8,12 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class DigitListEdit;
 class FlexGrid;
-class QComboBox;
+class PeriodRow;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -24,19 +25,6 @@ class frmFollow : public QWidget
 public:
     explicit frmFollow(QWidget* parent = nullptr);
     ~frmFollow() override;
-
-    FlexGrid* ms2 = nullptr; // follow counts
-    FlexGrid* ms1 = nullptr; // draw history
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QComboBox* cboLS = nullptr;
-    QRadioButton* opDX = nullptr;
-    QRadioButton* opZX = nullptr;
-    // Box 3 × p + q: followers at next position q of the current digit at position p.
-    DigitListEdit* meNo[9] = {};
-    XpCmdButton* cmdAna = nullptr;
-    XpCmdButton* cmdStart = nullptr;
-    XpCmdButton* cmdClose = nullptr;
 
     void cmdAna_Click();
     void cmdStart_Click();
@@ -57,6 +45,19 @@ private:
     void buildFrame();
     void load();
     void fitFollowColumns();
+
+    FlexGrid* ms2 = nullptr; // follow counts
+    FlexGrid* ms1 = nullptr; // draw history
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label5 = nullptr;
+    std::unique_ptr<PeriodRow> m_period;
+    QRadioButton* opDX = nullptr;
+    QRadioButton* opZX = nullptr;
+    // Box 3 × p + q: followers at next position q of the current digit at position p.
+    DigitListEdit* meNo[9] = {};
+    XpCmdButton* cmdAna = nullptr;
+    XpCmdButton* cmdStart = nullptr;
+    XpCmdButton* cmdClose = nullptr;
 
     std::vector<follow::Digits> m_digits; // every draw of the history grid, oldest first
     int m_drawCount = 0;

@@ -12,12 +12,10 @@
 #include "omission_selection/gui/selection_handover.h"
 #include "store/core/draw_database.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -76,11 +74,7 @@ void OmissionPickWindow::buildStrip()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
     auto* strip = new QHBoxLayout(Frame1);
-    const PeriodRow period = addPeriodRow(Frame1, strip);
-    Label1_0 = period.Label1_0;
-    Label4 = period.Label4;
-    cboLS = period.cboLS;
-    Label3 = period.Label3;
+    m_period = std::make_unique<PeriodRow>(Frame1, strip);
     strip->addSpacing(12);
     auto button = [this, strip](XpCmdButton*& b, const char* name, const char* caption) {
         b = new XpCmdButton(QString::fromUtf8(caption), Frame1);
@@ -116,7 +110,7 @@ void OmissionPickWindow::load()
         for (const Draw& d : draws)
             m_numbers << d.number;
     }
-    cboLS->setCurrentIndex(0);
+    m_period->choose(0);
     for (int i = 0; i < 3; ++i) {
         grid(i)->setCols(omissionpick::gridCols(m_kinds[std::size_t(i)]));
         grid(i)->setRows(omissionpick::gridRowsAtLoad(m_kinds[std::size_t(i)]));
@@ -143,7 +137,7 @@ void OmissionPickWindow::buildTable(int index)
     FlexGrid* g = grid(index);
     const TableKind kind = m_kinds[std::size_t(index)];
     const int drawCount = int(m_numbers.size());
-    const std::optional<omission::Period> period = readPeriod(this, cboLS, drawCount);
+    const std::optional<omission::Period> period = m_period->read(this, drawCount);
     if (!period)
         return;
     const omission::DrawRange range = omission::omissionRange(*period, drawCount);

@@ -11,13 +11,13 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class FlexGrid;
-class QComboBox;
+class PeriodRow;
 class QFrame;
 class QHBoxLayout;
-class QLabel;
 class XpCmdButton;
 
 class OmissionPickWindow : public QWidget
@@ -26,23 +26,7 @@ class OmissionPickWindow : public QWidget
 public:
     ~OmissionPickWindow() override;
 
-    FlexGrid* ms1 = nullptr;
-    FlexGrid* ms2 = nullptr;
-    FlexGrid* ms3 = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* Label1_0 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* cboLS = nullptr;
-    QLabel* Label3 = nullptr;
-    XpCmdButton* cmdOne = nullptr;
-    XpCmdButton* cmdOne1 = nullptr;
-    XpCmdButton* cmdTwo = nullptr;
-    XpCmdButton* cmdTwo1 = nullptr;
-    XpCmdButton* cmdThree = nullptr;
-    XpCmdButton* cmdThree1 = nullptr;
-    XpCmdButton* cmdClose = nullptr;
-
-    // Builds the one-, two- or three-digit table for the period in cboLS.
+    // Builds the one-, two- or three-digit table for the chosen period.
     void cmdOne_Click() { buildTable(0); }
     void cmdTwo_Click() { buildTable(1); }
     void cmdThree_Click() { buildTable(2); }
@@ -52,7 +36,6 @@ public:
     void cmdThree1_Click();
     void cmdClose_Click();
 
-    FlexGrid* grid(int index) const;
     omissionpick::TableKind tableKind(int index) const { return m_kinds[std::size_t(index)]; }
     // The row of the last plain left press in a grid; 0 before the first.
     int anchorRow(int index) const { return m_anchor[std::size_t(index)]; }
@@ -65,11 +48,25 @@ protected:
 
 private:
     void buildStrip();
+    FlexGrid* grid(int index) const;
     void load();
     void buildTable(int index);
     void fitColumns(FlexGrid* g, int index);
     void shareWidth(int index);
     void gridPressed(int index, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
+
+    FlexGrid* ms1 = nullptr;
+    FlexGrid* ms2 = nullptr;
+    FlexGrid* ms3 = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::unique_ptr<PeriodRow> m_period;
+    XpCmdButton* cmdOne = nullptr;
+    XpCmdButton* cmdOne1 = nullptr;
+    XpCmdButton* cmdTwo = nullptr;
+    XpCmdButton* cmdTwo1 = nullptr;
+    XpCmdButton* cmdThree = nullptr;
+    XpCmdButton* cmdThree1 = nullptr;
+    XpCmdButton* cmdClose = nullptr;
 
     bool m_straight;
     QString m_name;

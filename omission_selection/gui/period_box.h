@@ -8,21 +8,23 @@
 
 class QBoxLayout;
 class QComboBox;
-class QLabel;
 class QWidget;
 
-struct PeriodRow
+class PeriodRow
 {
-    QLabel* Label1_0 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* cboLS = nullptr;
-    QLabel* Label3 = nullptr;
+public:
+    // Adds the row's controls to `row`; the box holds "全部", 10 … 100 and
+    // 200 … 1000 and takes typed digits only.
+    PeriodRow(QWidget* parent, QBoxLayout* row);
+
+    // Shows entry `index` of the box's list.
+    void choose(int index);
+
+    // The period for `drawCount` draws. An empty box is reported over
+    // `window`, gets the focus and gives nothing; a text that is not a period
+    // becomes "全部".
+    std::optional<omission::Period> read(QWidget* window, int drawCount);
+
+private:
+    QComboBox* m_box;
 };
-
-// Adds the four controls to `row`; the box holds "全部", 10 … 100 and 200 … 1000
-// and takes typed digits only.
-PeriodRow addPeriodRow(QWidget* parent, QBoxLayout* row);
-
-// The period for `drawCount` draws. An empty box is reported, gets the focus
-// and gives nothing; a text that is not a period becomes "全部".
-std::optional<omission::Period> readPeriod(QWidget* parent, QComboBox* box, int drawCount);

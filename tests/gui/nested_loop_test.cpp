@@ -172,7 +172,7 @@ private slots:
         QPointer<frmZxYiLou> w = WindowRegistry::instance().findAs<frmZxYiLou>(QStringLiteral("frmZxYiLou"));
         QVERIFY(w);
         QApplication::processEvents();
-        FlexGrid* grid = w->ms3;
+        FlexGrid* grid = testenv::control<FlexGrid>(*w, "ms3");
         QVERIFY(grid->rows() > 2);
         const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
 
@@ -260,9 +260,8 @@ private slots:
             t->cmdMake->click();
         });
         row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", Loop::Box, [](QWidget* w) {
-            auto* z = static_cast<frmZxYiLou*>(w);
-            z->cboLS->setEditText(QString());
-            z->cmdOne->click();
+            testenv::control<QComboBox>(w, "cboLS")->setEditText(QString());
+            testenv::control<XpCmdButton>(w, "cmdOne")->click();
         });
         row("frmYiLouList period", "m_yiloulist", "frmYiLouList", Loop::Box, [](QWidget* w) {
             auto* l = static_cast<frmYiLouList*>(w);

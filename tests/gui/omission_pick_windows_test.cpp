@@ -5,6 +5,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
 #include "layout_checks.h"
 #include "omission_selection/gui/frm_yi_lou.h"
@@ -37,6 +38,8 @@ constexpr QRgb kBai = qRgb(200, 255, 255);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kGe = qRgb(210, 210, 255);
 
+using testenv::control;
+
 void storeDraws(const QStringList& numbers)
 {
     QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
@@ -44,6 +47,56 @@ void storeDraws(const QStringList& numbers)
 
 // Twelve draws; the box digit 3 comes in draws 2, 3 and 9 (0-based).
 const QStringList kDraws{"124", "456", "389", "732", "111", "000", "456", "789", "012", "335", "456", "789"};
+
+// Grid `index` of the window: ms1, ms2 or ms3.
+FlexGrid* grid(const OmissionPickWindow& w, int index)
+{
+    return control<FlexGrid>(w, QStringLiteral("ms%1").arg(index + 1));
+}
+
+// The controls of an omission window the tests work with.
+struct Ui
+{
+    explicit Ui(const OmissionPickWindow& w)
+        : ms1(grid(w, 0)), ms2(grid(w, 1)), ms3(grid(w, 2)), cboLS(control<QComboBox>(w, "cboLS")),
+          cmdOne(control<XpCmdButton>(w, "cmdOne")), cmdOne1(control<XpCmdButton>(w, "cmdOne1")),
+          cmdTwo(control<XpCmdButton>(w, "cmdTwo")), cmdTwo1(control<XpCmdButton>(w, "cmdTwo1")),
+          cmdThree(control<XpCmdButton>(w, "cmdThree")), cmdThree1(control<XpCmdButton>(w, "cmdThree1")),
+          cmdClose(control<XpCmdButton>(w, "cmdClose"))
+    {}
+    FlexGrid* ms1;
+    FlexGrid* ms2;
+    FlexGrid* ms3;
+    QComboBox* cboLS;
+    XpCmdButton* cmdOne;
+    XpCmdButton* cmdOne1;
+    XpCmdButton* cmdTwo;
+    XpCmdButton* cmdTwo1;
+    XpCmdButton* cmdThree;
+    XpCmdButton* cmdThree1;
+    XpCmdButton* cmdClose;
+};
+
+// What the hand-overs write into the number-selection window.
+QString wheelList(const frmWheel& w, int box)
+{
+    return control<DigitListEdit>(w, "meNo", box)->digitList();
+}
+
+bool wheelType(const frmWheel& w, int type)
+{
+    return control<QRadioButton>(w, "opType", type)->isChecked();
+}
+
+QLabel* wheelInfo(const frmWheel& w, int index)
+{
+    return control<QLabel>(w, "lblInfo", index);
+}
+
+FlexGrid* wheelBets(const frmWheel& w)
+{
+    return control<FlexGrid>(w, "ms3");
+}
 
 void press(FlexGrid* g, int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
 {
@@ -76,11 +129,14 @@ QList<int> pickedRowNumbers(const FlexGrid* g)
 struct MenuCloser
 {
     QTimer timer;
+    bool closed = false;
     MenuCloser()
     {
-        QObject::connect(&timer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
                 popup->close();
+                closed = true;
+            }
         });
         timer.start(20);
     }
@@ -127,7 +183,7 @@ OmissionPickWindow* openFromMenu(frmMain& m, const char* item, QSize size)
 bool labelsInView(const OmissionPickWindow& w, int index)
 {
     for (int c = 0; c < omissionpick::labelColumns(w.tableKind(index)); ++c)
-        if (!testlayout::columnInView(w.grid(index), c))
+        if (!testlayout::columnInView(grid(w, index), c))
             return false;
     return true;
 }
@@ -161,8 +217,9 @@ private slots:
     void loadBuildsAllThreeTables()
     {
         storeDraws(kDraws);
-        frmYiLou s;
-        QCOMPARE(s.windowTitle(), QStringLiteral("单选遗漏选号"));
+        frmYiLou straight;
+        const Ui s(straight);
+        QCOMPARE(straight.windowTitle(), QStringLiteral("单选遗漏选号"));
         QCOMPARE(s.cboLS->count(), 20);
         QCOMPARE(s.cboLS->currentText(), QStringLiteral("全部"));
         QCOMPARE(s.cboLS->itemText(10), QStringLiteral("100"));
@@ -188,8 +245,9 @@ private slots:
         QCOMPARE(s.ms1->cellForeColor(2, 1), std::nullopt);
         QCOMPARE(s.ms1->cellForeColor(1, 0), qRgb(0, 0, 0));
 
-        frmZxYiLou b;
-        QCOMPARE(b.windowTitle(), QStringLiteral("组选遗漏选号"));
+        frmZxYiLou box;
+        const Ui b(box);
+        QCOMPARE(box.windowTitle(), QStringLiteral("组选遗漏选号"));
         QCOMPARE(b.ms1->rows(), 11);
         QCOMPARE(b.ms2->rows(), 56);
         QCOMPARE(b.ms3->rows(), 221);
@@ -205,38 +263,39 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
-        w.cboLS->setEditText(QStringLiteral("abc"));
-        w.cmdOne->click();
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
-        QCOMPARE(w.ms1->textMatrix(1, 1), QStringLiteral("2")); // 0 in draws 5 and 8 of all twelve
+        const Ui ui(w);
+        ui.cboLS->setEditText(QStringLiteral("abc"));
+        ui.cmdOne->click();
+        QCOMPARE(ui.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(ui.ms1->textMatrix(1, 1), QStringLiteral("2")); // 0 in draws 5 and 8 of all twelve
 
-        w.cboLS->setEditText(QStringLiteral(" 4 "));
-        w.cmdOne->click();
-        QCOMPARE(w.ms1->rowTexts(4), (QStringList{"3", "1", "25.00%", "1.0", "1", "1", "2", "2.00"}));
+        ui.cboLS->setEditText(QStringLiteral(" 4 "));
+        ui.cmdOne->click();
+        QCOMPARE(ui.ms1->rowTexts(4), (QStringList{"3", "1", "25.00%", "1.0", "1", "1", "2", "2.00"}));
 
-        const QStringList before = w.ms1->rowTexts(4);
-        w.cboLS->setEditText(QStringLiteral("   "));
-        w.cmdOne->click();
+        const QStringList before = ui.ms1->rowTexts(4);
+        ui.cboLS->setEditText(QStringLiteral("   "));
+        ui.cmdOne->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
-        QCOMPARE(w.ms1->rowTexts(4), before);
+        QCOMPARE(ui.ms1->rowTexts(4), before);
 
         // Typing takes digits and Backspace only.
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.cboLS->setEditText(QString());
-        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        ui.cboLS->setEditText(QString());
+        QTest::mouseClick(ui.cboLS->lineEdit(), Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3a -0"));
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("30"));
+        QCOMPARE(ui.cboLS->currentText(), QStringLiteral("30"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("3"));
+        QCOMPARE(ui.cboLS->currentText(), QStringLiteral("3"));
 
         // A period below 1: every row zero and uncoloured.
-        w.cboLS->setEditText(QStringLiteral("0"));
-        w.cmdThree->click();
-        for (int r = 1; r < w.ms3->rows(); ++r) {
-            QCOMPARE(w.ms3->rowTexts(r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0"}));
-            QCOMPARE(w.ms3->cellForeColor(r, 0), std::nullopt);
+        ui.cboLS->setEditText(QStringLiteral("0"));
+        ui.cmdThree->click();
+        for (int r = 1; r < ui.ms3->rows(); ++r) {
+            QCOMPARE(ui.ms3->rowTexts(r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0"}));
+            QCOMPARE(ui.ms3->cellForeColor(r, 0), std::nullopt);
         }
     }
 
@@ -245,66 +304,69 @@ private slots:
         testenv::createDatabase();
         gTableName = QStringLiteral("no such play");
         frmYiLou w;
-        QCOMPARE(w.ms1->rowTexts(30), (QStringList{"个位", "9", "0", "0.00%", "0", "0", "0", "0", "0"}));
-        QCOMPARE(w.ms3->rows(), 1001);
+        const Ui ui(w);
+        QCOMPARE(ui.ms1->rowTexts(30), (QStringList{"个位", "9", "0", "0.00%", "0", "0", "0", "0", "0"}));
+        QCOMPARE(ui.ms3->rows(), 1001);
     }
 
     void pickingRows()
     {
         storeDraws(kDraws);
         frmYiLou w;
+        const Ui ui(w);
         QVERIFY(showAlone(w));
 
         // Shift before any plain press in that grid: nothing.
-        press(w.ms2, 7, Qt::LeftButton, Qt::ShiftModifier);
-        QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
+        press(ui.ms2, 7, Qt::LeftButton, Qt::ShiftModifier);
+        QVERIFY(pickedRowNumbers(ui.ms2).isEmpty());
         QCOMPARE(w.anchorRow(1), 0);
 
         // A plain press toggles a whole row; the second gives back the band colour.
-        press(w.ms1, 3);
-        QCOMPARE(rowColour(w.ms1, 3), kYellow);
-        QCOMPARE(w.ms1->row(), 3);
-        QCOMPARE(w.ms1->col(), 8);
-        press(w.ms1, 3);
-        QCOMPARE(rowColour(w.ms1, 3), kBai);
-        press(w.ms1, 12);
-        press(w.ms1, 12);
-        QCOMPARE(rowColour(w.ms1, 12), kWhite);
-        press(w.ms2, 250);
-        press(w.ms2, 250);
-        QCOMPARE(rowColour(w.ms2, 250), kGe);
-        press(w.ms3, 4);
-        press(w.ms3, 4);
-        QCOMPARE(rowColour(w.ms3, 4), kWhite);
+        press(ui.ms1, 3);
+        QCOMPARE(rowColour(ui.ms1, 3), kYellow);
+        QCOMPARE(ui.ms1->row(), 3);
+        QCOMPARE(ui.ms1->col(), 8);
+        press(ui.ms1, 3);
+        QCOMPARE(rowColour(ui.ms1, 3), kBai);
+        press(ui.ms1, 12);
+        press(ui.ms1, 12);
+        QCOMPARE(rowColour(ui.ms1, 12), kWhite);
+        press(ui.ms2, 250);
+        press(ui.ms2, 250);
+        QCOMPARE(rowColour(ui.ms2, 250), kGe);
+        press(ui.ms3, 4);
+        press(ui.ms3, 4);
+        QCOMPARE(rowColour(ui.ms3, 4), kWhite);
 
         // Plain 5, Shift 2: rows 2-5, also one picked before; Shift 9 picks 5-9.
-        press(w.ms3, 3);
-        press(w.ms3, 5);
-        press(w.ms3, 2, Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5}));
-        press(w.ms3, 9, Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+        press(ui.ms3, 3);
+        press(ui.ms3, 5);
+        press(ui.ms3, 2, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(pickedRowNumbers(ui.ms3), (QList<int>{2, 3, 4, 5}));
+        press(ui.ms3, 9, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(pickedRowNumbers(ui.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
         QCOMPARE(w.anchorRow(2), 5);
-        QCOMPARE(w.ms3->row(), 9);
-        QCOMPARE(w.ms3->col(), 7);
+        QCOMPARE(ui.ms3->row(), 9);
+        QCOMPARE(ui.ms3->col(), 7);
         // Shift with Ctrl toggles the pressed row and makes it the anchor.
-        press(w.ms3, 8, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(pickedRowNumbers(w.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 9}));
+        press(ui.ms3, 8, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(pickedRowNumbers(ui.ms3), (QList<int>{2, 3, 4, 5, 6, 7, 9}));
         QCOMPARE(w.anchorRow(2), 8);
 
         // The right button leaves the picks and the current cell; the pop-up acts on this grid.
-        press(w.ms1, 1);
-        press(w.ms1, 30);
-        w.ms1->setRow(20);
-        w.ms1->setCol(4);
+        press(ui.ms1, 1);
+        press(ui.ms1, 30);
+        ui.ms1->setRow(20);
+        ui.ms1->setCol(4);
         {
             MenuCloser closer;
-            press(w.ms1, 10, Qt::RightButton);
+            press(ui.ms1, 10, Qt::RightButton);
+            QVERIFY2(closer.closed, "the grid menu never came up");
         }
-        QCOMPARE(gPopupGrid.data(), w.ms1);
-        QCOMPARE(pickedRowNumbers(w.ms1), (QList<int>{1, 30}));
-        QCOMPARE(w.ms1->row(), 20);
-        QCOMPARE(w.ms1->col(), 4);
+        QCOMPARE(gPopupGrid.data(), ui.ms1);
+        QCOMPARE(pickedRowNumbers(ui.ms1), (QList<int>{1, 30}));
+        QCOMPARE(ui.ms1->row(), 20);
+        QCOMPARE(ui.ms1->col(), 4);
         GridPopupMenu* menu = GridPopupMenu::instance();
         for (const char* on : {"m_copy", "m_savetxt", "m_sortasc", "m_sortdesc"})
             QVERIFY(menu->item(QString::fromLatin1(on))->isEnabled());
@@ -318,28 +380,28 @@ private slots:
         QVERIFY(lines[2].startsWith(QStringLiteral("个位\t9\t")));
 
         // A middle press changes nothing.
-        press(w.ms1, 2, Qt::MiddleButton);
-        QCOMPARE(pickedRowNumbers(w.ms1), (QList<int>{1, 30}));
+        press(ui.ms1, 2, Qt::MiddleButton);
+        QCOMPARE(pickedRowNumbers(ui.ms1), (QList<int>{1, 30}));
         QCOMPARE(w.anchorRow(0), 30);
 
         // A sort by 欲出几率 carries the picks and band colours with their rows.
-        w.ms1->select(1, 8, 1, 8);
-        gPopupGrid = w.ms1;
+        ui.ms1->select(1, 8, 1, 8);
+        gPopupGrid = ui.ms1;
         GridSortCommand(false);
-        const QList<int> picked = pickedRowNumbers(w.ms1);
+        const QList<int> picked = pickedRowNumbers(ui.ms1);
         QCOMPARE(picked.size(), 2);
         for (int r = 1; r <= 30; ++r)
             if (!picked.contains(r))
-                QCOMPARE(rowColour(w.ms1, r), *omissionpick::deselectionColour(omissionpick::TableKind::StraightOne,
-                                                                               w.ms1->textMatrix(r, 0)));
+                QCOMPARE(rowColour(ui.ms1, r), *omissionpick::deselectionColour(omissionpick::TableKind::StraightOne,
+                                                                                ui.ms1->textMatrix(r, 0)));
 
         // A build drops the picks of its own grid only.
-        press(w.ms2, 1);
-        w.cboLS->setEditText(QStringLiteral("10"));
-        w.cmdTwo->click();
-        QVERIFY(pickedRowNumbers(w.ms2).isEmpty());
-        QCOMPARE(pickedRowNumbers(w.ms1).size(), 2);
-        QCOMPARE(pickedRowNumbers(w.ms3).size(), 7);
+        press(ui.ms2, 1);
+        ui.cboLS->setEditText(QStringLiteral("10"));
+        ui.cmdTwo->click();
+        QVERIFY(pickedRowNumbers(ui.ms2).isEmpty());
+        QCOMPARE(pickedRowNumbers(ui.ms1).size(), 2);
+        QCOMPARE(pickedRowNumbers(ui.ms3).size(), 7);
         QApplication::processEvents();
         grab(w, "omission_straight");
     }
@@ -348,19 +410,20 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
+        const Ui ui(w);
         QVERIFY(showAlone(w));
-        for (FlexGrid* g : {w.ms1, w.ms2, w.ms3}) {
+        for (FlexGrid* g : {ui.ms1, ui.ms2, ui.ms3}) {
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kYellow);
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kWhite);
         }
-        press(w.ms1, 2);
-        press(w.ms1, 5, Qt::LeftButton, Qt::ShiftModifier);
-        press(w.ms2, 11);
-        press(w.ms2, 14, Qt::LeftButton, Qt::ShiftModifier);
-        press(w.ms3, 1);
-        press(w.ms3, 3);
+        press(ui.ms1, 2);
+        press(ui.ms1, 5, Qt::LeftButton, Qt::ShiftModifier);
+        press(ui.ms2, 11);
+        press(ui.ms2, 14, Qt::LeftButton, Qt::ShiftModifier);
+        press(ui.ms3, 1);
+        press(ui.ms3, 3);
         grab(w, "omission_box");
     }
 
@@ -385,34 +448,36 @@ private slots:
         frmMain m;
         OmissionPickWindow* w = openFromMenu(m, item.toLatin1().constData(), size);
         QVERIFY(w);
+        const Ui ui(*w);
         QVERIFY(!testlayout::areaScrolls(m.mdiArea()));
-        const QList<QWidget*> controls{w->ms1,     w->ms2,      w->ms3,       w->Label1_0, w->Label4,
-                                       w->cboLS,   w->Label3,   w->cmdOne,    w->cmdOne1,  w->cmdTwo,
-                                       w->cmdTwo1, w->cmdThree, w->cmdThree1, w->cmdClose};
+        QList<QWidget*> controls;
+        for (const char* name : {"ms1", "ms2", "ms3", "Label1_0", "Label4", "cboLS", "Label3", "cmdOne", "cmdOne1",
+                                 "cmdTwo", "cmdTwo1", "cmdThree", "cmdThree1", "cmdClose"})
+            controls << control(*w, QLatin1String(name));
         const QStringList outOfReach = testlayout::unreachable(controls);
         QVERIFY2(outOfReach.isEmpty(), qPrintable(outOfReach.join(QLatin1Char(' '))));
         for (int i = 0; i < 3; ++i) {
-            const FlexGrid* g = w->grid(i);
+            const FlexGrid* g = grid(*w, i);
             QVERIFY2(labelsInView(*w, i), qPrintable(g->objectName()));
             for (int j = 0; j < 3; ++j)
-                QVERIFY2(!scrollsSideways(w->grid(j)) || emptyBand(g) < 20,
+                QVERIFY2(!scrollsSideways(grid(*w, j)) || emptyBand(g) < 20,
                          qPrintable(g->objectName() + " keeps an empty band while another scrolls"));
         }
         if (size.width() >= 1280) {
-            for (FlexGrid* g : {w->ms1, w->ms2}) {
+            for (FlexGrid* g : {ui.ms1, ui.ms2}) {
                 QVERIFY2(!scrollsSideways(g), qPrintable(g->objectName()));
                 QVERIFY(testlayout::columnInView(g, g->cols() - 1));
             }
             // A column dragged wider widens its grid.
-            QHeaderView* h = w->ms1->horizontalHeader();
+            QHeaderView* h = ui.ms1->horizontalHeader();
             h->resizeSection(3, h->sectionSize(3) + 40);
-            QTRY_VERIFY(testlayout::columnInView(w->ms1, w->ms1->cols() - 1));
-            QVERIFY(!scrollsSideways(w->ms1));
+            QTRY_VERIFY(testlayout::columnInView(ui.ms1, ui.ms1->cols() - 1));
+            QVERIFY(!scrollsSideways(ui.ms1));
         }
         // A pick makes the last column current without moving the labels out
         // of view, also when the press is on the partly shown right-hand column.
         for (int i = 0; i < 3; ++i) {
-            FlexGrid* g = w->grid(i);
+            FlexGrid* g = grid(*w, i);
             const int last = g->cols() - 1;
             press(g, 2);
             QCOMPARE(rowColour(g, 2), kYellow);
@@ -427,7 +492,7 @@ private slots:
         testenv::saveScreenshot(m.grab(),
                                 QStringLiteral("%1_%2x%3").arg(w->objectName()).arg(size.width()).arg(size.height()));
         const QString name = w->objectName();
-        w->cmdClose->click();
+        ui.cmdClose->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(name));
     }
 
@@ -437,9 +502,10 @@ private slots:
     {
         storeDraws(kDraws);
         frmZxYiLou w;
+        const Ui ui(w);
         QVERIFY(showAlone(w));
         for (int i = 0; i < 3; ++i) {
-            FlexGrid* g = w.grid(i);
+            FlexGrid* g = grid(w, i);
             QWidget* header = g->horizontalHeader()->viewport();
             const QPoint onHeader = header->rect().center();
             press(g, 3);
@@ -453,111 +519,116 @@ private slots:
             QCOMPARE(pickedRowNumbers(g), QList<int>{3});
         }
         // ms1 holds ten rows: the viewport has room below them.
-        const QRect last = w.ms1->visualRect(w.ms1->model()->index(9, 0));
-        QVERIFY(last.bottom() + 10 < w.ms1->viewport()->height());
-        QTest::mouseClick(w.ms1->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 8));
-        QCOMPARE(pickedRowNumbers(w.ms1), QList<int>{3});
+        const QRect last = ui.ms1->visualRect(ui.ms1->model()->index(9, 0));
+        QVERIFY(last.bottom() + 10 < ui.ms1->viewport()->height());
+        QTest::mouseClick(ui.ms1->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 8));
+        QCOMPARE(pickedRowNumbers(ui.ms1), QList<int>{3});
     }
 
     void straightHandOvers()
     {
         storeDraws(kDraws);
         frmYiLou w;
+        const Ui ui(w);
         // Stopped by a notice: the selection window stays closed.
-        pick(w.ms1, {2, 25});
-        w.cmdOne1->click();
+        pick(ui.ms1, {2, 25});
+        ui.cmdOne1->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择十位数！"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QVERIFY(!frmWheel::instance());
 
         // 百 1, 4, 7; 十 2, 5, 8; 个 0, 3, 6, 9.
-        w.cmdOne->click();
-        pick(w.ms1, {2, 5, 8, 13, 16, 19, 21, 24, 27, 30});
-        w.cmdOne1->click();
+        ui.cmdOne->click();
+        pick(ui.ms1, {2, 5, 8, 13, 16, 19, 21, 24, 27, 30});
+        ui.cmdOne1->click();
         frmWheel* wheel = frmWheel::instance();
         QVERIFY(wheel);
-        QCOMPARE(wheel->meNo[0]->digitList(), QStringLiteral("1-4-7-_-_-_-_-_-_-_"));
-        QCOMPARE(wheel->meNo[1]->digitList(), QStringLiteral("2-5-8-_-_-_-_-_-_-_"));
-        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
-        QVERIFY(wheel->opType[0]->isChecked());
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("36"));
-        QCOMPARE(column(wheel->ms3, 1).mid(0, 5), (QStringList{"120", "123", "126", "129", "150"}));
-        QCOMPARE(pickedRowNumbers(w.ms1).size(), 10);
+        FlexGrid* bets = wheelBets(*wheel);
+        QCOMPARE(wheelList(*wheel, 0), QStringLiteral("1-4-7-_-_-_-_-_-_-_"));
+        QCOMPARE(wheelList(*wheel, 1), QStringLiteral("2-5-8-_-_-_-_-_-_-_"));
+        QCOMPARE(wheelList(*wheel, 2), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(wheelType(*wheel, 0));
+        QCOMPARE(wheelInfo(*wheel, 3)->text(), QStringLiteral("36"));
+        QCOMPARE(column(bets, 1).mid(0, 5), (QStringList{"120", "123", "126", "129", "150"}));
+        QCOMPARE(pickedRowNumbers(ui.ms1).size(), 10);
 
         // Pairs: ten bets each, the new digit by the position pair, repeats kept;
         // the marks and the filtered count of the old list go.
-        wheel->ms3->setTextMatrix(1, 0, QStringLiteral("×1"));
-        wheel->lblInfo[1]->setText(QStringLiteral("5"));
-        pick(w.ms2, {13, 113, 213});
-        w.cmdTwo1->click();
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("30"));
-        QCOMPARE(wheel->lblInfo[1]->text(), QString());
-        QCOMPARE(wheel->ms3->rows(), 31);
-        QCOMPARE(wheel->ms3->textMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(column(wheel->ms3, 1).mid(9, 3), (QStringList{"129", "102", "112"}));
-        QCOMPARE(column(wheel->ms3, 1).last(), QStringLiteral("912"));
+        bets->setTextMatrix(1, 0, QStringLiteral("×1"));
+        wheelInfo(*wheel, 1)->setText(QStringLiteral("5"));
+        pick(ui.ms2, {13, 113, 213});
+        ui.cmdTwo1->click();
+        QCOMPARE(wheelInfo(*wheel, 3)->text(), QStringLiteral("30"));
+        QCOMPARE(wheelInfo(*wheel, 1)->text(), QString());
+        QCOMPARE(bets->rows(), 31);
+        QCOMPARE(bets->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(column(bets, 1).mid(9, 3), (QStringList{"129", "102", "112"}));
+        QCOMPARE(column(bets, 1).last(), QStringLiteral("912"));
         QCOMPARE(gResultNo.size(), 31);
-        QCOMPARE(gResultNo.mid(0, 30), column(wheel->ms3, 1));
-        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_")); // boxes untouched
+        QCOMPARE(gResultNo.mid(0, 30), column(bets, 1));
+        QCOMPARE(wheelList(*wheel, 2), QStringLiteral("0-3-6-9-_-_-_-_-_-_")); // boxes untouched
 
         // Numbers in the grid's current order, after a sort.
-        pick(w.ms3, {1, 6, 1000});
-        w.ms3->sortRows(1, 1000, 0, 0, FlexGrid::SortOrder::NumericDescending);
-        w.cmdThree1->click();
-        QCOMPARE(column(wheel->ms3, 1), (QStringList{"999", "005", "000"}));
-        QCOMPARE(column(wheel->ms3, 0), (QStringList{"1", "2", "3"}));
+        pick(ui.ms3, {1, 6, 1000});
+        ui.ms3->sortRows(1, 1000, 0, 0, FlexGrid::SortOrder::NumericDescending);
+        ui.cmdThree1->click();
+        QCOMPARE(column(bets, 1), (QStringList{"999", "005", "000"}));
+        QCOMPARE(column(bets, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(gResultNo, (QStringList{"999", "005", "000", ""}));
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("3"));
-        QCOMPARE(pickedRowNumbers(w.ms3).size(), 3);
+        QCOMPARE(wheelInfo(*wheel, 3)->text(), QStringLiteral("3"));
+        QCOMPARE(pickedRowNumbers(ui.ms3).size(), 3);
     }
 
     void boxHandOvers()
     {
         storeDraws(kDraws);
         frmZxYiLou w;
-        w.cmdOne1->click();
+        const Ui ui(w);
+        ui.cmdOne1->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择单码！"));
-        w.cmdTwo1->click();
+        ui.cmdTwo1->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择两位数！"));
-        w.cmdThree1->click();
+        ui.cmdThree1->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择三位数！"));
         QVERIFY(!frmWheel::instance());
 
-        pick(w.ms1, {1, 4, 7, 10});
-        w.cmdOne1->click();
+        pick(ui.ms1, {1, 4, 7, 10});
+        ui.cmdOne1->click();
         frmWheel* wheel = frmWheel::instance();
         QVERIFY(wheel);
-        for (DigitListEdit* box : wheel->meNo)
-            QCOMPARE(box->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
-        QVERIFY(wheel->opType[4]->isChecked());
-        QCOMPARE(column(wheel->ms3, 1),
-                 (QStringList{"000", "003", "006", "009", "033", "036", "039", "066", "069", "099",
-                              "333", "336", "339", "366", "369", "399", "666", "669", "699", "999"}));
+        FlexGrid* bets = wheelBets(*wheel);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(wheelList(*wheel, i), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(wheelType(*wheel, 4));
+        QCOMPARE(column(bets, 1), (QStringList{"000", "003", "006", "009", "033", "036", "039", "066", "069", "099",
+                                               "333", "336", "339", "366", "369", "399", "666", "669", "699", "999"}));
 
         // Pairs 01 and 02: 19 bets, each box number once; the array keeps its candidate size.
-        pick(w.ms2, {2, 3});
-        w.cmdTwo1->click();
-        QCOMPARE(wheel->ms3->rows(), 20);
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("19"));
-        QCOMPARE(wheel->ms3->textMatrix(19, 0), QStringLiteral("19"));
+        pick(ui.ms2, {2, 3});
+        ui.cmdTwo1->click();
+        QCOMPARE(bets->rows(), 20);
+        QCOMPARE(wheelInfo(*wheel, 3)->text(), QStringLiteral("19"));
+        QCOMPARE(bets->textMatrix(19, 0), QStringLiteral("19"));
         QCOMPARE(gResultNo.size(), 21);
-        QCOMPARE(gResultNo.mid(0, 19), column(wheel->ms3, 1));
+        QCOMPARE(gResultNo.mid(0, 19), column(bets, 1));
         QVERIFY(gResultNo[19].isEmpty() && gResultNo[20].isEmpty());
 
-        pick(w.ms3, {2});
-        w.cmdThree1->click();
-        QCOMPARE(column(wheel->ms3, 1), QStringList{"001"});
-        QCOMPARE(wheel->lblInfo[1]->text(), QString());
+        pick(ui.ms3, {2});
+        ui.cmdThree1->click();
+        QCOMPARE(column(bets, 1), QStringList{"001"});
+        QCOMPARE(wheelInfo(*wheel, 1)->text(), QString());
     }
 
     void handOverRefusedWhileTheBetListIsBusy()
     {
         storeDraws(kDraws);
         frmZxYiLou w;
+        const Ui ui(w);
         frmWheel* wheel = frmWheel::openInstance();
         QVERIFY(wheel);
-        pick(w.ms1, {2});
-        pick(w.ms3, {5});
+        FlexGrid* bets = wheelBets(*wheel);
+        pick(ui.ms1, {2});
+        pick(ui.ms3, {5});
         bool ran = false;
         int rowsDuring = 0;
         QString boxDuring;
@@ -565,8 +636,8 @@ private slots:
             ran = BusyGuard::isBusy();
             w.cmdThree1_Click();
             w.cmdOne1_Click();
-            rowsDuring = wheel->ms3->rows();
-            boxDuring = wheel->meNo[0]->digitList();
+            rowsDuring = bets->rows();
+            boxDuring = wheelList(*wheel, 0);
         });
         wheel->cmdSelectNo_Click();
         QVERIFY(ran);
@@ -574,8 +645,8 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QStringLiteral("正在处理,请稍候..."));
         QCOMPARE(rowsDuring, 1001);
         QCOMPARE(boxDuring, QStringLiteral("0-1-2-3-4-5-6-7-8-9"));
-        QCOMPARE(wheel->ms3->rows(), 1001);
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("1000"));
+        QCOMPARE(bets->rows(), 1001);
+        QCOMPARE(wheelInfo(*wheel, 3)->text(), QStringLiteral("1000"));
     }
 };
 
