@@ -10,9 +10,9 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "charts/gui/frm_ana_chart.h"
+#include "controls.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
-#include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_actions.h"
 #include "shell/gui/frm_main.h"
@@ -254,9 +254,8 @@ private slots:
         };
         // Told that a box is wrong, then that box takes the focus.
         row("frmTouZi input", "m_touzi", "frmTouZi", Loop::Box, [](QWidget* w) {
-            auto* t = static_cast<frmTouZi*>(w);
-            t->txtItem->clear();
-            t->cmdMake->click();
+            testenv::control<QLineEdit>(w, "txtItem")->clear();
+            testenv::control<XpCmdButton>(w, "cmdMake")->click();
         });
         row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", Loop::Box, [](QWidget* w) {
             auto* z = static_cast<frmZxYiLou*>(w);

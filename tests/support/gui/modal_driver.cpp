@@ -16,7 +16,15 @@ void closeModal(QWidget* modal)
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else
-        closeModal(modal);
+        modal->close();
+}
+
+// A pop-up menu runs its loop above whatever modal window opened it.
+QWidget* activeModal()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::activeModalWidget();
 }
 } // namespace
 
@@ -41,7 +49,7 @@ void ModalDriver::poll()
 {
     if (m_state != State::Waiting)
         return;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = activeModal();
     QWidget* dialog = modal ? m_find(modal) : nullptr;
     if (!dialog) {
         m_waitedMs += kPollMs;
