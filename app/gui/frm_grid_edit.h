@@ -13,11 +13,11 @@ class frmGridEdit : public QDialog
 public:
     explicit frmGridEdit(QWidget* parent = nullptr);
 
+private:
     QLineEdit* Text1;      // column 1: the bet
     QLineEdit* Text2;      // column 0: the serial
     XpCmdButton* command1; // 保存
     XpCmdButton* command2; // 取消
 
-private:
     void save();
 };

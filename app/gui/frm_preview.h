@@ -26,7 +26,6 @@ public:
 
     const print::Document& document() const { return m_doc; }
     const print::PageSetup& component() const { return m_vp; }
-    QPrintPreviewWidget* vp = nullptr;
 
     // Sends the document to the device: a PDF file chosen by the user for the
     // PDF device, else the printer through the print dialog.
@@ -39,6 +38,7 @@ private:
     void buildToolbar();
     void updatePageLabel();
 
+    QPrintPreviewWidget* vp = nullptr;
     print::PageSetup m_vp;
     QFont m_font;
     print::Document m_doc;

@@ -45,6 +45,11 @@ public:
     void txtPaperSize_Commit(int index);
     void cmdOK_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
     std::array<QLabel*, 15> Label1{};
     QComboBox* cmbDevice = nullptr;
     QComboBox* cmbBorders = nullptr;
@@ -65,11 +70,6 @@ public:
     XpCmdButton* cmdOK = nullptr;
     XpCmdButton* cmdCancel = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
-
-private:
     void buildControls();
     void load();
     void enablePaperSizeBoxes(bool on);

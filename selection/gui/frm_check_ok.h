@@ -25,6 +25,15 @@ public:
     explicit frmCheckOk(QWidget* parent = nullptr);
     ~frmCheckOk() override;
 
+    // 0 = straight check, 1 = box check.
+    void cmdCheck_Click(int index);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
     QLabel* lblInfo[5] = {};
     QComboBox* cboItem = nullptr;
     QLineEdit* txtNo = nullptr;
@@ -36,15 +45,6 @@ public:
     XpCmdButton* cmdCheck[2] = {};
     XpCmdButton* cmdClose = nullptr;
 
-    // 0 = straight check, 1 = box check.
-    void cmdCheck_Click(int index);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
-private:
     void load();
     void cboItem_Click(int index);
     void setChecking(bool on);

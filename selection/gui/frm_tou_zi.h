@@ -17,6 +17,10 @@ public:
     explicit frmTouZi(QWidget* parent = nullptr);
     ~frmTouZi() override;
 
+    void cmdMake_Click();
+    void cmdClose_Click();
+
+private:
     QLineEdit* txtItem = nullptr;
     QLineEdit* txtZhu = nullptr;
     QLineEdit* txtStartBei = nullptr;
@@ -25,7 +29,4 @@ public:
     XpCmdButton* cmdMake = nullptr;
     XpCmdButton* cmdClose = nullptr;
     FlexGrid* MSFG1 = nullptr;
-
-    void cmdMake_Click();
-    void cmdClose_Click();
 };

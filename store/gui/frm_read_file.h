@@ -32,11 +32,11 @@ public:
     // Preview rows filled by the last read.
     int rowCount() const { return int(m_rows.size()); }
 
+private:
     QToolBar* Toolbar1;
     FlexGrid* msfg1;
     QLabel* Label1;
 
-private:
     QAction* addButton(const QString& caption, const QString& key, const QString& tooltip, int icon);
 
     QAction* m_save = nullptr;

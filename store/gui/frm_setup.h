@@ -37,12 +37,6 @@ public:
     DrawDatabase::WriteResult addPlay(const QString& name, int noNum);
     QString lastError() const { return m_db.lastError(); }
 
-    QToolBar* Toolbar1;
-    QTableView* DataGrid1;
-    QLabel* Label1;
-    QLabel* lblActive;
-    QCheckBox* chkShowTry;
-
 signals:
     // The active play changed: the main window rewrites its caption and panel.
     void playActivated();
@@ -51,6 +45,12 @@ protected:
     void done(int result) override;
 
 private:
+    QToolBar* Toolbar1;
+    QTableView* DataGrid1;
+    QLabel* Label1;
+    QLabel* lblActive;
+    QCheckBox* chkShowTry;
+
     void showCurrent();
 
     DrawDatabase m_db;

@@ -19,13 +19,12 @@ public:
     void command1_Click(); // 保存
     void command2_Click(); // 退出
 
+private:
     QLabel* Label2;
     QLineEdit* txtTableName;
     QLabel* Label1;
     QComboBox* cboNoNum;
     XpCmdButton* command1;
     XpCmdButton* command2;
-
-private:
     frmSetup& m_owner;
 };

@@ -19,14 +19,6 @@ public:
     explicit frmUpgrade(QWidget* parent = nullptr);
     ~frmUpgrade() override;
 
-    QRadioButton* OpAddress(int index) const { return m_opAddress[index]; }
-    XpCmdButton* command1 = nullptr;
-    XpCmdButton* command3 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Picture1 = nullptr;
-    PageFetch* Inet1 = nullptr;
-
     void command1_Click();
     // Scans the page for the draws after the play's last one, lists them and
     // stores them on confirmation.
@@ -47,5 +39,11 @@ private:
     void setUpdating(bool on);
 
     QRadioButton* m_opAddress[2] = {};
+    XpCmdButton* command1 = nullptr;
+    XpCmdButton* command3 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    PageFetch* Inet1 = nullptr;
     bool m_updating = false;
 };

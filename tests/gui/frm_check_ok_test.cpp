@@ -1,27 +1,51 @@
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
+#include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
+#include "modal_driver.h"
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/frm_wheel.h"
 #include "store/core/draw_database.h"
 #include "window_env.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
-#include <QTimer>
 
 namespace {
+using testenv::control;
+
 const QString kPlay = QStringLiteral("全国3D彩");
 
 void fillBets(frmWheel& w, const QStringList& bets)
 {
     testgrid::setBetRows(*w.ms3, bets);
+}
+
+QLineEdit* box(const frmCheckOk& d, const char* name)
+{
+    return control<QLineEdit>(d, name);
+}
+
+QComboBox* issues(const frmCheckOk& d)
+{
+    return control<QComboBox>(d, "cboItem");
+}
+
+FlexGrid* winners(const frmCheckOk& d)
+{
+    return control<FlexGrid>(d, "ms2");
+}
+
+// 0 = straight check, 1 = box check.
+XpCmdButton* check(const frmCheckOk& d, int kind)
+{
+    return control<XpCmdButton>(d, "cmdCheck", kind);
 }
 
 QStringList column(FlexGrid* g, int col)
@@ -56,24 +80,26 @@ private slots:
         frmWheel wheel;
         frmCheckOk d(&wheel);
         QCOMPARE(d.windowTitle(), QStringLiteral("兑奖"));
-        QCOMPARE(d.cboItem->count(), 3);
-        QCOMPARE(d.cboItem->itemText(0), QStringLiteral("2024003"));
-        QCOMPARE(d.cboItem->itemText(2), QStringLiteral("2024001"));
-        QCOMPARE(d.txtNo->text(), QStringLiteral("789"));
-        d.cboItem->setCurrentIndex(2);
-        QCOMPARE(d.txtNo->text(), QStringLiteral("123"));
-        QCOMPARE(d.txtD->text(), QStringLiteral("1000"));
-        QCOMPARE(d.txtZ3->text(), QStringLiteral("320"));
-        QCOMPARE(d.txtZ6->text(), QStringLiteral("160"));
-        QCOMPARE(column(d.ms2, 0).first(), QStringLiteral("序号 "));
+        QCOMPARE(issues(d)->count(), 3);
+        QCOMPARE(issues(d)->itemText(0), QStringLiteral("2024003"));
+        QCOMPARE(issues(d)->itemText(2), QStringLiteral("2024001"));
+        QCOMPARE(box(d, "txtNo")->text(), QStringLiteral("789"));
+        issues(d)->setCurrentIndex(2);
+        QCOMPARE(box(d, "txtNo")->text(), QStringLiteral("123"));
+        QCOMPARE(box(d, "txtD")->text(), QStringLiteral("1000"));
+        QCOMPARE(box(d, "txtZ3")->text(), QStringLiteral("320"));
+        QCOMPARE(box(d, "txtZ6")->text(), QStringLiteral("160"));
+        QCOMPARE(column(winners(d), 0).first(), QStringLiteral("序号 "));
 
         // The prize boxes take digits only; the drawn number takes anything.
-        d.txtD->clear();
-        QTest::keyClicks(d.txtD, QStringLiteral("1a2 -3"));
-        QCOMPARE(d.txtD->text(), QStringLiteral("123"));
-        d.txtNo->clear();
-        QTest::keyClicks(d.txtNo, QStringLiteral("1a "));
-        QCOMPARE(d.txtNo->text(), QStringLiteral("1a "));
+        QLineEdit* straightPrize = box(d, "txtD");
+        straightPrize->clear();
+        QTest::keyClicks(straightPrize, QStringLiteral("1a2 -3"));
+        QCOMPARE(straightPrize->text(), QStringLiteral("123"));
+        QLineEdit* number = box(d, "txtNo");
+        number->clear();
+        QTest::keyClicks(number, QStringLiteral("1a "));
+        QCOMPARE(number->text(), QStringLiteral("1a "));
     }
 
     void emptyPlayLeavesTheNumberEmpty()
@@ -81,17 +107,17 @@ private slots:
         frmWheel wheel;
         wheel.ms3->setRows(1);
         frmCheckOk d(&wheel);
-        QCOMPARE(d.cboItem->count(), 0);
-        QVERIFY(d.txtNo->text().isEmpty());
+        QCOMPARE(issues(d)->count(), 0);
+        QVERIFY(box(d, "txtNo")->text().isEmpty());
         // A check now asks for the number, then for bets; the grid stays as it was.
-        d.cmdCheck[0]->click();
+        check(d, 0)->click();
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("提示信息"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请输入开奖号码"));
-        QCOMPARE(d.ms2->rows(), 2);
-        d.txtNo->setText(QStringLiteral("123"));
-        d.cmdCheck[1]->click();
+        QCOMPARE(winners(d)->rows(), 2);
+        box(d, "txtNo")->setText(QStringLiteral("123"));
+        check(d, 1)->click();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请先生成投注结果"));
-        QCOMPARE(d.ms2->rows(), 2);
+        QCOMPARE(winners(d)->rows(), 2);
     }
 
     void checks_data()
@@ -145,17 +171,18 @@ private slots:
         frmWheel wheel;
         fillBets(wheel, bets);
         frmCheckOk d(&wheel);
-        d.txtNo->setText(drawn);
-        QLineEdit* box = kind == 0 ? d.txtD : (column2.contains(QStringLiteral("组选6奖")) ? d.txtZ6 : d.txtZ3);
-        box->setText(prizeText);
-        d.cmdCheck[kind]->click();
+        box(d, "txtNo")->setText(drawn);
+        const char* prize = kind == 0 ? "txtD" : (column2.contains(QStringLiteral("组选6奖")) ? "txtZ6" : "txtZ3");
+        box(d, prize)->setText(prizeText);
+        check(d, kind)->click();
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(column(d.ms2, 1), column1);
-        QCOMPARE(column(d.ms2, 2), column2);
-        QCOMPARE(d.ms2->col(), 2);
-        QCOMPARE(d.pb1->maximum(), int(bets.size()));
-        QCOMPARE(d.pb1->value(), int(bets.size()));
-        QVERIFY(d.cmdCheck[0]->isEnabled() && d.cmdClose->isEnabled());
+        QCOMPARE(column(winners(d), 1), column1);
+        QCOMPARE(column(winners(d), 2), column2);
+        QCOMPARE(winners(d)->col(), 2);
+        const QProgressBar* progress = control<QProgressBar>(d, "pb1");
+        QCOMPARE(progress->maximum(), int(bets.size()));
+        QCOMPARE(progress->value(), int(bets.size()));
+        QVERIFY(check(d, 0)->isEnabled() && control<XpCmdButton>(d, "cmdClose")->isEnabled());
     }
 
     void markedBetsTakePartAndManyWinnersScroll()
@@ -170,13 +197,13 @@ private slots:
         frmCheckOk d(&wheel);
         d.resize(d.sizeHint());
         d.show();
-        d.txtNo->setText(QStringLiteral("231"));
-        d.cmdCheck[1]->click();
-        QCOMPARE(d.ms2->rows(), 34);
-        QCOMPARE(d.ms2->textMatrix(2, 0), QStringLiteral("×2"));
-        QCOMPARE(d.ms2->textMatrix(30, 0), QStringLiteral("30"));
-        QCOMPARE(d.ms2->textMatrix(32, 1), QStringLiteral("30注 × 160元 = 4800元"));
-        QCOMPARE(d.ms2->topRow(), 14);
+        box(d, "txtNo")->setText(QStringLiteral("231"));
+        check(d, 1)->click();
+        QCOMPARE(winners(d)->rows(), 34);
+        QCOMPARE(winners(d)->textMatrix(2, 0), QStringLiteral("×2"));
+        QCOMPARE(winners(d)->textMatrix(30, 0), QStringLiteral("30"));
+        QCOMPARE(winners(d)->textMatrix(32, 1), QStringLiteral("30注 × 160元 = 4800元"));
+        QCOMPARE(winners(d)->topRow(), 14);
         testenv::saveScreenshot(d.grab(), QStringLiteral("frmCheckOk"));
     }
 
@@ -186,15 +213,11 @@ private slots:
         frmCheckOk d(&wheel);
         d.show();
         gPopupGrid = nullptr;
-        // Whatever menu comes up is closed again, so the test never blocks.
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget* p = QApplication::activePopupWidget())
-                p->close();
-        });
-        closer.start(50);
-        QTest::mousePress(d.ms2->viewport(), Qt::RightButton, {}, QPoint(10, 10));
-        QCOMPARE(gPopupGrid.data(), d.ms2);
+        const auto menu =
+            testenv::whenModal<GridPopupMenu>(QStringLiteral("the grid's menu"), [](GridPopupMenu& m) { m.close(); });
+        QTest::mousePress(winners(d)->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QVERIFY(menu.ran());
+        QCOMPARE(gPopupGrid.data(), winners(d));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/gui/draw_export.h"
@@ -20,6 +21,7 @@
 #include <QToolBar>
 
 namespace {
+using testenv::control;
 
 const QString kPlay = QStringLiteral("全国3D彩");
 
@@ -42,6 +44,21 @@ Draws tableDraws()
 {
     DrawDatabase db;
     return db.allDraws(kPlay).value();
+}
+
+FlexGrid* preview(const frmReadFile& w)
+{
+    return control<FlexGrid>(w, "msfg1");
+}
+
+QString status(const frmReadFile& w)
+{
+    return control<QLabel>(w, "Label1")->text();
+}
+
+QList<QAction*> buttons(const frmReadFile& w)
+{
+    return control<QToolBar>(w, "Toolbar1")->actions();
 }
 
 bool rowColoured(const FlexGrid* g, int row)
@@ -83,13 +100,13 @@ private slots:
     {
         frmReadFile w;
         QCOMPARE(w.windowTitle(), QStringLiteral("数据文件读入"));
-        QVERIFY(w.Label1->text().isEmpty());
+        QVERIFY(status(w).isEmpty());
         QCOMPARE(w.rowCount(), 0);
-        QCOMPARE(w.msfg1->cols(), 2);
-        QCOMPARE(w.msfg1->fixedCols(), 1);
-        QCOMPARE(w.msfg1->fixedRows(), 1);
-        QCOMPARE(w.msfg1->rowTexts(0), (QStringList{"   期  号   ", "开奖号码"}));
-        const QList<QAction*> actions = w.Toolbar1->actions();
+        QCOMPARE(preview(w)->cols(), 2);
+        QCOMPARE(preview(w)->fixedCols(), 1);
+        QCOMPARE(preview(w)->fixedRows(), 1);
+        QCOMPARE(preview(w)->rowTexts(0), (QStringList{"   期  号   ", "开奖号码"}));
+        const QList<QAction*> actions = buttons(w);
         QStringList keys, tips;
         for (QAction* a : actions) {
             keys << a->objectName();
@@ -111,25 +128,25 @@ private slots:
         w.buttonClick(QStringLiteral("open"));
         QCOMPARE(FileDialog::lastDirectory(), programPath(QStringLiteral("/data")));
         QCOMPARE(w.rowCount(), 4);
-        QCOMPARE(w.msfg1->rows(), 5);
-        QCOMPARE(w.msfg1->rowTexts(0), (QStringList{"   期  号   ", "开奖号码", "机号", "球号", "试机号"}));
-        QCOMPARE(w.msfg1->rowTexts(1), (QStringList{"2005001", "339", "1", "2", "526"}));
-        QCOMPARE(w.msfg1->rowTexts(3), (QStringList{"  20050", "3 1", "5", "1", "2 5"}));
-        QCOMPARE(w.Label1->text(), QStringLiteral("共有4期数据"));
-        QVERIFY(w.Toolbar1->actions()[1]->isEnabled());
+        QCOMPARE(preview(w)->rows(), 5);
+        QCOMPARE(preview(w)->rowTexts(0), (QStringList{"   期  号   ", "开奖号码", "机号", "球号", "试机号"}));
+        QCOMPARE(preview(w)->rowTexts(1), (QStringList{"2005001", "339", "1", "2", "526"}));
+        QCOMPARE(preview(w)->rowTexts(3), (QStringList{"  20050", "3 1", "5", "1", "2 5"}));
+        QCOMPARE(status(w), QStringLiteral("共有4期数据"));
+        QVERIFY(buttons(w)[1]->isEnabled());
 
         w.buttonClick(QStringLiteral("save"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("处理完毕4行，已保存1条数据"));
-        QVERIFY(rowColoured(w.msfg1, 1));
+        QCOMPARE(status(w), QStringLiteral("处理完毕4行，已保存1条数据"));
+        QVERIFY(rowColoured(preview(w), 1));
         for (int r = 2; r <= 4; ++r)
-            QVERIFY2(rowPlain(w.msfg1, r), qPrintable(QString::number(r)));
+            QVERIFY2(rowPlain(preview(w), r), qPrintable(QString::number(r)));
         QCOMPARE(tableDraws().size(), std::size_t(2));
         QVERIFY(MessageBox::shown().empty());
 
         // Every issue exists now: nothing more is stored, the colours stay.
         w.buttonClick(QStringLiteral("save"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("处理完毕4行，已保存0条数据"));
-        QVERIFY(rowColoured(w.msfg1, 1));
+        QCOMPARE(status(w), QStringLiteral("处理完毕4行，已保存0条数据"));
+        QVERIFY(rowColoured(preview(w), 1));
         QCOMPARE(tableDraws().size(), std::size_t(2));
 
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmReadFile"));
@@ -140,10 +157,10 @@ private slots:
         frmReadFile w;
         FileDialog::setNextFileName(writeFile("empty.txt", "开奖数据\r\n\r\n12\r\n"));
         w.ReadDataFile();
-        QCOMPARE(w.msfg1->rows(), 1);
-        QCOMPARE(w.Label1->text(), QStringLiteral("共有0期数据"));
+        QCOMPARE(preview(w)->rows(), 1);
+        QCOMPARE(status(w), QStringLiteral("共有0期数据"));
         w.SaveDraws();
-        QCOMPARE(w.Label1->text(), QStringLiteral("处理完毕0行，已保存0条数据"));
+        QCOMPARE(status(w), QStringLiteral("处理完毕0行，已保存0条数据"));
     }
 
     void cancelledOrUnreadableFileLeavesThePreview()
@@ -158,8 +175,8 @@ private slots:
         QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Critical);
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("无法打开文件：")));
         QCOMPARE(w.rowCount(), 4);
-        QCOMPARE(w.msfg1->rowTexts(1), (QStringList{"2005001", "339", "1", "2", "526"}));
-        QCOMPARE(w.Label1->text(), QStringLiteral("共有4期数据"));
+        QCOMPARE(preview(w)->rowTexts(1), (QStringList{"2005001", "339", "1", "2", "526"}));
+        QCOMPARE(status(w), QStringLiteral("共有4期数据"));
     }
 
     void failedSaveLeavesTableAndPreview()
@@ -176,8 +193,8 @@ private slots:
         w.SaveDraws();
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("保存数据失败")));
-        QCOMPARE(w.Label1->text(), QStringLiteral("共有4期数据"));
-        QVERIFY(rowPlain(w.msfg1, 1));
+        QCOMPARE(status(w), QStringLiteral("共有4期数据"));
+        QVERIFY(rowPlain(preview(w), 1));
         QVERIFY(tableDraws().empty());
     }
 

@@ -2,6 +2,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "selection/gui/frm_tou_zi.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
@@ -13,10 +14,34 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include <array>
+
 namespace {
-QStringList row(FlexGrid* g, int r)
+using testenv::control;
+
+// Issues, bets, starting multiple, prize, target rate.
+std::array<QLineEdit*, 5> boxes(const frmTouZi& w)
 {
-    return g->rowTexts(r);
+    std::array<QLineEdit*, 5> out{};
+    const char* const names[] = {"txtItem", "txtZhu", "txtStartBei", "txtJiang", "txtShouYi"};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = control<QLineEdit>(w, names[i]);
+    return out;
+}
+
+FlexGrid* plan(const frmTouZi& w)
+{
+    return control<FlexGrid>(w, "MSFG1");
+}
+
+void make(const frmTouZi& w)
+{
+    control<XpCmdButton>(w, "cmdMake")->click();
+}
+
+QStringList row(const frmTouZi& w, int r)
+{
+    return plan(w)->rowTexts(r);
 }
 } // namespace
 
@@ -35,29 +60,29 @@ private slots:
     {
         frmTouZi w;
         QCOMPARE(w.windowTitle(), QStringLiteral("投资计划"));
-        const QLineEdit* boxes[] = {w.txtItem, w.txtZhu, w.txtStartBei, w.txtJiang, w.txtShouYi};
+        const auto inputs = boxes(w);
         const QStringList defaults{"20", "20", "1", "1000", "50"};
         const int lengths[] = {3, 3, 2, 4, 4};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(boxes[i]->text(), defaults[i]);
-            QCOMPARE(boxes[i]->maxLength(), lengths[i]);
+            QCOMPARE(inputs[i]->text(), defaults[i]);
+            QCOMPARE(inputs[i]->maxLength(), lengths[i]);
         }
-        QCOMPARE(row(w.MSFG1, 0), (QStringList{"期数   ", "投入倍数", "本期投入金额", "累计投入金额", "本期收入金额",
-                                               "净收入       ", "收益率      "}));
-        w.cmdMake->click();
+        QCOMPARE(row(w, 0), (QStringList{"期数   ", "投入倍数", "本期投入金额", "累计投入金额", "本期收入金额",
+                                         "净收入       ", "收益率      "}));
+        make(w);
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(w.MSFG1->rows(), 21);
-        QCOMPARE(row(w.MSFG1, 1), (QStringList{"1", "1", "40", "40", "1000", "960", "2400.00%"}));
-        QCOMPARE(row(w.MSFG1, 16), (QStringList{"16", "1", "40", "640", "1000", "360", "56.25%"}));
-        QCOMPARE(row(w.MSFG1, 17), (QStringList{"17", "2", "80", "720", "2000", "1280", "177.78%"}));
-        QCOMPARE(row(w.MSFG1, 20), (QStringList{"20", "2", "80", "960", "2000", "1040", "108.33%"}));
+        QCOMPARE(plan(w)->rows(), 21);
+        QCOMPARE(row(w, 1), (QStringList{"1", "1", "40", "40", "1000", "960", "2400.00%"}));
+        QCOMPARE(row(w, 16), (QStringList{"16", "1", "40", "640", "1000", "360", "56.25%"}));
+        QCOMPARE(row(w, 17), (QStringList{"17", "2", "80", "720", "2000", "1280", "177.78%"}));
+        QCOMPARE(row(w, 20), (QStringList{"20", "2", "80", "960", "2000", "1040", "108.33%"}));
         w.resize(900, 500);
         testenv::saveScreenshot(w.grab(), QStringLiteral("frmTouZi"));
 
         // No issues: the header row alone.
-        w.txtItem->setText(QStringLiteral("0"));
-        w.cmdMake->click();
-        QCOMPARE(w.MSFG1->rows(), 1);
+        boxes(w)[0]->setText(QStringLiteral("0"));
+        make(w);
+        QCOMPARE(plan(w)->rows(), 1);
     }
 
     void stops_data()
@@ -80,24 +105,25 @@ private slots:
         QFETCH(int, stopIssue);
         QFETCH(QString, message);
         frmTouZi w;
-        QLineEdit* boxes[] = {w.txtItem, w.txtZhu, w.txtStartBei, w.txtJiang, w.txtShouYi};
+        const auto entered = boxes(w);
         for (int i = 0; i < 5; ++i)
-            boxes[i]->setText(inputs[i]);
-        w.cmdMake->click();
+            entered[i]->setText(inputs[i]);
+        make(w);
+        const FlexGrid* grid = plan(w);
         QCOMPARE(MessageBox::lastText(), message);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         const int n = inputs[0].toInt();
-        QCOMPARE(w.MSFG1->rows(), n + 1);
-        QCOMPARE(w.MSFG1->textMatrix(stopIssue, 0), QString::number(stopIssue));
+        QCOMPARE(grid->rows(), n + 1);
+        QCOMPARE(grid->textMatrix(stopIssue, 0), QString::number(stopIssue));
         for (int r = 1; r <= n; ++r) {
             if (r < stopIssue) {
-                QVERIFY(w.MSFG1->textMatrix(r, 1) != QStringLiteral("0"));
+                QVERIFY(grid->textMatrix(r, 1) != QStringLiteral("0"));
                 continue;
             }
             if (r > stopIssue)
-                QVERIFY(w.MSFG1->textMatrix(r, 0).isEmpty());
+                QVERIFY(grid->textMatrix(r, 0).isEmpty());
             for (int c = 1; c < 7; ++c)
-                QCOMPARE(w.MSFG1->textMatrix(r, c), QStringLiteral("0"));
+                QCOMPARE(grid->textMatrix(r, c), QStringLiteral("0"));
         }
     }
 
@@ -127,17 +153,17 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, message);
         frmTouZi w;
-        w.cmdMake->click(); // a plan the refusal must leave alone
-        QLineEdit* boxes[] = {w.txtItem, w.txtZhu, w.txtStartBei, w.txtJiang, w.txtShouYi};
+        make(w); // a plan the refusal must leave alone
+        const auto entered = boxes(w);
         for (int i = 0; i < 5; ++i)
-            boxes[i]->setText(inputs[i]);
-        w.cmdMake->click();
+            entered[i]->setText(inputs[i]);
+        make(w);
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QCOMPARE(MessageBox::lastText(), message);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
-        QCOMPARE(w.focusWidget(), boxes[box]);
-        QCOMPARE(w.MSFG1->rows(), 21);
-        QCOMPARE(w.MSFG1->textMatrix(17, 1), QStringLiteral("2"));
+        QCOMPARE(w.focusWidget(), entered[box]);
+        QCOMPARE(plan(w)->rows(), 21);
+        QCOMPARE(plan(w)->textMatrix(17, 1), QStringLiteral("2"));
     }
 
     void openedFromTheMainWindowMaximised()
@@ -154,7 +180,7 @@ private slots:
         // Closing the analysis windows leaves the plan open; its own button closes it.
         UnloadAnaForms();
         QVERIFY(WindowRegistry::instance().find(QStringLiteral("frmTouZi")));
-        w->cmdClose->click();
+        control<XpCmdButton>(w, "cmdClose")->click();
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmTouZi")));
     }
 };

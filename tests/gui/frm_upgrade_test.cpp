@@ -5,7 +5,9 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "local_http_server.h"
+#include "modal_driver.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
@@ -14,7 +16,6 @@
 #include "test_env.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 namespace {
+using testenv::control;
 
 const QByteArray kPathOne = "/3d/3Dhistory.php?p=1";
 const QByteArray kPathTwo = "/3D/fenbutu/fenbutu.htm";
@@ -65,6 +67,37 @@ void addDraw(const QString& play, int issue, const char* number)
     QCOMPARE(db.insertDraw(play, d), DrawDatabase::WriteResult::Ok);
 }
 
+XpCmdButton* button(const frmUpgrade& d, const char* name)
+{
+    return control<XpCmdButton>(d, name);
+}
+
+QRadioButton* address(const frmUpgrade& d, int index)
+{
+    return control<QRadioButton>(d, "OpAddress", index);
+}
+
+QListWidget* list(const frmUpgrade& d)
+{
+    return control<QListWidget>(d, "List1");
+}
+
+QString status(const frmUpgrade& d)
+{
+    return control<QLabel>(d, "Label1")->text();
+}
+
+// 在线更新 as the user clicks it. The fetch gives up within the bound of the
+// test's waits (init sets the time-out); a server that did not answer fails
+// the test naming what it waited for.
+void update(const frmUpgrade& d)
+{
+    button(d, "command1")->click();
+    for (const auto& box : MessageBox::shown())
+        QVERIFY2(!box.text.contains(QStringLiteral("超时")),
+                 qPrintable(QStringLiteral("the results server did not answer: ") + box.text));
+}
+
 Draws drawsOf(const QString& play)
 {
     DrawDatabase db;
@@ -90,6 +123,8 @@ private slots:
         settings::write(QStringLiteral("Update"), QStringLiteral("Host1"), server->host());
         settings::write(QStringLiteral("Update"), QStringLiteral("Host2"), server->host());
         settings::write(QStringLiteral("Update"), QStringLiteral("HostPL3"), server->host());
+        settings::write(QStringLiteral("Update"), QStringLiteral("TimeOut"),
+                        QString::number(testenv::kWaitBoundMs / 1000));
     }
 
     void cleanup() { server.reset(); }
@@ -103,9 +138,9 @@ private slots:
                               rowOne("2024101", "078") + rowOne("2024100", "555"))});
         frmUpgrade d;
         int listed = 0;
-        connect(d.List1->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++listed; });
+        connect(list(d)->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++listed; });
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
-        d.command1->click();
+        update(d);
 
         QCOMPARE(server->requests(), QStringList{QString::fromLatin1(kPathOne)});
         QCOMPARE(listed, 3);
@@ -125,9 +160,9 @@ private slots:
         QCOMPARE(draws[3].number, QStringLiteral("123"));
         QVERIFY(draws[3].machine.isNull() && draws[3].ballSet.isNull() && draws[3].trial.isNull());
 
-        QCOMPARE(d.Label1->text(), QStringLiteral("开奖数据更新完成"));
-        QCOMPARE(d.List1->count(), 0);
-        QVERIFY(d.command1->isEnabled());
+        QCOMPARE(status(d), QStringLiteral("开奖数据更新完成"));
+        QCOMPARE(list(d)->count(), 0);
+        QVERIFY(button(d, "command1")->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 
@@ -138,11 +173,11 @@ private slots:
                         {page(rowOne("2024102", "222") + rowOne("2024101", "111") + rowOne("2024100", "555"))});
         frmUpgrade d;
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
-        d.command1->click();
+        update(d);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(drawsOf(gTableName).size(), size_t(1));
-        QCOMPARE(d.List1->count(), 0);
-        QCOMPARE(d.Label1->text(), QStringLiteral("开奖数据更新完成"));
+        QCOMPARE(list(d)->count(), 0);
+        QCOMPARE(status(d), QStringLiteral("开奖数据更新完成"));
     }
 
     void pageTwoEndsAtANumberThatIsNotThreeDigits()
@@ -152,9 +187,9 @@ private slots:
         server->setPage(kPathTwo,
                         {page(rowTwo("2024103", "333") + rowTwo("2024102", "1?3") + rowTwo("2024101", "1 0 1"))});
         frmUpgrade d;
-        QVERIFY(d.OpAddress(1)->isVisibleTo(&d));
-        d.OpAddress(1)->setChecked(true);
-        d.command1->click();
+        QVERIFY(address(d, 1)->isVisibleTo(&d));
+        address(d, 1)->setChecked(true);
+        update(d);
         QCOMPARE(server->requests(), QStringList{QString::fromLatin1(kPathTwo)});
         QCOMPARE(MessageBox::shown().front().text, QStringLiteral("是否导入1条开奖数据至北京3D彩"));
         const Draws draws = drawsOf(gTableName);
@@ -173,9 +208,9 @@ private slots:
         server->setPage(kPathPick3, {body, "text/html"});
         frmUpgrade d;
         // One page serves the play, whatever the option.
-        QVERIFY(!d.OpAddress(1)->isVisibleTo(&d));
-        QVERIFY(d.OpAddress(0)->isChecked());
-        d.command1->click();
+        QVERIFY(!address(d, 1)->isVisibleTo(&d));
+        QVERIFY(address(d, 0)->isChecked());
+        update(d);
         QCOMPARE(server->requests(), QStringList{QString::fromLatin1(kPathPick3)});
         const Draws draws = drawsOf(gTableName);
         QCOMPARE(draws.size(), size_t(3));
@@ -191,7 +226,7 @@ private slots:
         {
             frmUpgrade d;
             MessageBox::setNextAnswer(MessageBox::Answer::Ok);
-            d.command1->click();
+            update(d);
         }
         QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("是否导入2条开奖数据至全国3D彩"));
         Draws draws = drawsOf(gTableName);
@@ -204,7 +239,7 @@ private slots:
         server->setPage(kPathPick3, {page(rowPick3("25001", "1,1,1") + rowPick3("24358", "3,5,8"))});
         frmUpgrade d;
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
-        d.command1->click();
+        update(d);
         draws = drawsOf(gTableName);
         QCOMPARE(draws.size(), size_t(3));
         QCOMPARE(draws[1].issue, 24358);
@@ -216,11 +251,11 @@ private slots:
         addDraw(gTableName, 2024100, "555");
         server->setPage(kPathOne, {page(rowOne("2024103", "333") + rowOne("2024102", "222"))});
         frmUpgrade d;
-        d.command1->click();
+        update(d);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(MessageBox::shown()[0].text, QStringLiteral("没有可更新的数据!"));
         QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Information);
-        QCOMPARE(d.Label1->text(), QStringLiteral("开奖数据更新完成"));
+        QCOMPARE(status(d), QStringLiteral("开奖数据更新完成"));
         QCOMPARE(drawsOf(gTableName).size(), size_t(1));
     }
 
@@ -228,10 +263,10 @@ private slots:
     {
         server->setPage(kPathOne, {QByteArray(100, 'x')});
         frmUpgrade d;
-        d.command1->click();
-        QCOMPARE(d.Label1->text(), QStringLiteral("状态：没有找到开奖数据！"));
+        update(d);
+        QCOMPARE(status(d), QStringLiteral("状态：没有找到开奖数据！"));
         QVERIFY(MessageBox::shown().empty());
-        QVERIFY(d.command1->isEnabled());
+        QVERIFY(button(d, "command1")->isEnabled());
     }
 
     void nothingIsFetchedForAPlayOrHostItDoesNotServe_data()
@@ -258,12 +293,12 @@ private slots:
             settings::write(QStringLiteral("Update"), QStringLiteral("Host1"), host);
         server->setPage(kPathOne, {page(rowOne("0000001", "111"))});
         frmUpgrade d;
-        d.command1->click();
+        update(d);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::shown()[0].text, message);
         QVERIFY(server->requests().isEmpty());
-        QVERIFY(d.command1->isEnabled());
+        QVERIFY(button(d, "command1")->isEnabled());
     }
 
     void slowServerHitsTheTimeOutWhileTheDialogIsBusy()
@@ -276,21 +311,21 @@ private slots:
         QTimer::singleShot(300, &d, [&] {
             probed = true;
             QVERIFY(BusyGuard::isBusy());
-            QVERIFY(!d.command1->isEnabled());
-            QVERIFY(!d.command3->isEnabled());
-            d.command3->click();
+            QVERIFY(!button(d, "command1")->isEnabled());
+            QVERIFY(!button(d, "command3")->isEnabled());
+            button(d, "command3")->click();
             d.reject();
             QVERIFY(!d.close());
         });
-        d.command1->click();
-        QVERIFY(probed);
+        button(d, "command1")->click();
+        QVERIFY2(probed, "the fetch ended before the dialog could be probed while busy");
         QVERIFY(d.isVisible());
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("错误提示"));
         QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Exclamation);
         QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("超时")));
-        QCOMPARE(d.Label1->text(), QStringLiteral("状态：通讯时出现错误,请检查是否处于联网状态！"));
-        QVERIFY(d.command1->isEnabled() && d.command3->isEnabled());
+        QCOMPARE(status(d), QStringLiteral("状态：通讯时出现错误,请检查是否处于联网状态！"));
+        QVERIFY(button(d, "command1")->isEnabled() && button(d, "command3")->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 
@@ -303,12 +338,12 @@ private slots:
         }
         server->setPage(kPathOne, {page(rowOne("0000001", "111") + rowOne("0000002", "222"))});
         frmUpgrade d;
-        d.command1->click();
+        update(d);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("错误信息"));
         QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Exclamation);
-        QVERIFY(d.Label1->text() != QStringLiteral("开奖数据更新完成"));
-        QVERIFY(d.command1->isEnabled());
+        QVERIFY(status(d) != QStringLiteral("开奖数据更新完成"));
+        QVERIFY(button(d, "command1")->isEnabled());
     }
 
     void fetchCapsTheAnswerAndCanBeCancelled()
@@ -316,16 +351,17 @@ private slots:
         server->setPage("/big", {QByteArray(5000, 'x')});
         server->setPage("/hold", {QByteArray(), "text/html", true});
         PageFetch fetch;
+        fetch.setTimeOut(testenv::kWaitBoundMs);
         fetch.setMaxBytes(1000);
         const QUrl base(QStringLiteral("http://") + server->host());
         const PageFetch::Result big = fetch.fetch(base.resolved(QUrl(QStringLiteral("/big"))));
         QVERIFY(!big.ok);
-        QVERIFY(big.error.contains(QStringLiteral("过大")));
+        QVERIFY2(big.error.contains(QStringLiteral("过大")), qPrintable(big.error));
 
         QTimer::singleShot(100, &fetch, [&] { fetch.cancel(); });
         const PageFetch::Result held = fetch.fetch(base.resolved(QUrl(QStringLiteral("/hold"))));
         QVERIFY(!held.ok);
-        QVERIFY(held.error.contains(QStringLiteral("取消")));
+        QVERIFY2(held.error.contains(QStringLiteral("取消")), qPrintable(held.error));
         QVERIFY(!fetch.isRunning());
     }
 
@@ -338,22 +374,18 @@ private slots:
         QVERIFY(w.action(QStringLiteral("m_upgrade"))->isEnabled());
         w.runCommand(QStringLiteral("m_anagrid"));
         QVERIFY(WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
-        bool seen = false;
-        QTimer::singleShot(0, &w, [&] {
-            auto* dlg = qobject_cast<frmUpgrade*>(QApplication::activeModalWidget());
-            QVERIFY(dlg);
-            seen = true;
-            QCOMPARE(dlg->windowTitle(), QStringLiteral("在线更新开奖数据"));
-            QCOMPARE(dlg->command1->text(), QStringLiteral("在线更新"));
-            QCOMPARE(dlg->command3->text(), QStringLiteral("取  消"));
-            QCOMPARE(dlg->OpAddress(0)->text(), QStringLiteral("在线更新地址一"));
-            QCOMPARE(dlg->OpAddress(1)->text(), QStringLiteral("在线更新地址二"));
-            QCOMPARE(dlg->Label1->text(), QStringLiteral("状态："));
+        const auto dialog = testenv::whenModal<frmUpgrade>(QStringLiteral("the update dialog"), [](frmUpgrade& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("在线更新开奖数据"));
+            QCOMPARE(button(d, "command1")->text(), QStringLiteral("在线更新"));
+            QCOMPARE(button(d, "command3")->text(), QStringLiteral("取  消"));
+            QCOMPARE(address(d, 0)->text(), QStringLiteral("在线更新地址一"));
+            QCOMPARE(address(d, 1)->text(), QStringLiteral("在线更新地址二"));
+            QCOMPARE(status(d), QStringLiteral("状态："));
             QVERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
-            dlg->command3->click();
+            button(d, "command3")->click();
         });
         w.runCommand(QStringLiteral("m_upgrade"));
-        QVERIFY(seen);
+        QVERIFY(dialog.ran());
     }
 };
 

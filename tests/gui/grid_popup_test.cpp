@@ -6,7 +6,9 @@
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
+#include "modal_driver.h"
 #include "shell/gui/frm_main.h"
 #include "test_env.h"
 
@@ -15,11 +17,22 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 namespace {
+using testenv::control;
 using testgrid::column;
 using testgrid::fill;
+
+// Text1 holds the bet, Text2 the serial.
+QLineEdit* box(const frmGridEdit& d, const char* name)
+{
+    return control<QLineEdit>(d, name);
+}
+
+void click(const frmGridEdit& d, const char* button)
+{
+    QTest::mouseClick(control<XpCmdButton>(d, button), Qt::LeftButton);
+}
 
 // The selection window's side of the bet-list items, over a real grid.
 class FakeHost : public BetListHost
@@ -222,42 +235,34 @@ private slots:
         host.grid.select(2, 1, 2, 1);
         gResultNo[1] = QStringLiteral("stale");
 
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmGridEdit*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            QCOMPARE(d->windowTitle(), QStringLiteral("编辑表格数据"));
-            QCOMPARE(d->Text2->text(), QStringLiteral("2"));
-            QCOMPARE(d->Text1->text(), QStringLiteral("456"));
-            d->Text1->setText(QStringLiteral("999"));
-            QTest::mouseClick(d->command2, Qt::LeftButton);
-            ran = true;
+        const auto cancel = testenv::whenModal<frmGridEdit>(QStringLiteral("the edit dialog"), [](frmGridEdit& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("编辑表格数据"));
+            QCOMPARE(box(d, "Text2")->text(), QStringLiteral("2"));
+            QCOMPARE(box(d, "Text1")->text(), QStringLiteral("456"));
+            box(d, "Text1")->setText(QStringLiteral("999"));
+            click(d, "command2");
         });
         GridEditCommand();
-        QVERIFY(ran);
+        QVERIFY(cancel.ran());
         QCOMPARE(host.grid.textMatrix(2, 1), QStringLiteral("456"));
         QCOMPARE(gResultNo[1], QStringLiteral("456"));
 
         // Saving: a bet that is not exactly three digits is refused and the
         // dialog stays; then a good one is written with the serial as typed.
-        ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmGridEdit*>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        const auto save = testenv::whenModal<frmGridEdit>(QStringLiteral("the edit dialog"), [](frmGridEdit& d) {
             for (const char* bad : {"12", "1234", "12a", "１２３", " 123"}) {
                 MessageBox::clearShown();
-                d->Text1->setText(QString::fromUtf8(bad));
-                QTest::mouseClick(d->command1, Qt::LeftButton);
-                QVERIFY2(d->isVisible(), bad);
+                box(d, "Text1")->setText(QString::fromUtf8(bad));
+                click(d, "command1");
+                QVERIFY2(d.isVisible(), bad);
                 QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             }
-            d->Text2->setText(QStringLiteral("×2"));
-            d->Text1->setText(QStringLiteral("358"));
-            QTest::mouseClick(d->command1, Qt::LeftButton);
-            ran = true;
+            box(d, "Text2")->setText(QStringLiteral("×2"));
+            box(d, "Text1")->setText(QStringLiteral("358"));
+            click(d, "command1");
         });
         GridEditCommand();
-        QVERIFY(ran);
+        QVERIFY(save.ran());
         QCOMPARE(host.grid.rowTexts(2), (QStringList{QStringLiteral("×2"), "358"}));
         QCOMPARE(gResultNo[1], QStringLiteral("358"));
         QCOMPARE(host.grid.row(), 2);
@@ -292,29 +297,25 @@ private slots:
         other.select(1, 0, 1, 0);
 
         // Drives the open menu: checks the enabled items, then picks one by its key.
-        auto choose = [&](Qt::Key key, bool betItems, bool* ran) {
-            QTimer::singleShot(0, [=] {
-                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                QVERIFY(m == menu);
+        auto choose = [menu](Qt::Key key, bool betItems) {
+            return testenv::whenModal<GridPopupMenu>(QStringLiteral("the grid's menu"), [=](GridPopupMenu& m) {
+                QCOMPARE(&m, menu);
                 for (const char* name : {"m_copy", "m_savetxt", "m_sortasc", "m_sortdesc"})
-                    QVERIFY(menu->item(QString::fromLatin1(name))->isEnabled());
+                    QVERIFY(m.item(QString::fromLatin1(name))->isEnabled());
                 for (const char* name : {"m_deltag", "m_deleterow", "m_edit", "m_undeltag"})
-                    QCOMPARE(menu->item(QString::fromLatin1(name))->isEnabled(), betItems);
-                QTest::keyClick(m, key);
-                *ran = true;
+                    QCOMPARE(m.item(QString::fromLatin1(name))->isEnabled(), betItems);
+                QTest::keyClick(&m, key);
             });
         };
-        bool ran = false;
-        choose(Qt::Key_A, false, &ran);
+        const auto sortAscending = choose(Qt::Key_A, false);
         ShowGridPopup(&other, QPoint(10, 10), false);
-        QVERIFY(ran);
+        QVERIFY(sortAscending.ran());
         QCOMPARE(gPopupGrid.data(), &other);
         QCOMPARE(column(other, 0), (QStringList{"1", "2", "3"}));
 
-        ran = false;
-        choose(Qt::Key_G, true, &ran);
+        const auto clearTags = choose(Qt::Key_G, true);
         ShowGridPopup(&host.grid, QPoint(10, 10), true);
-        QVERIFY(ran);
+        QVERIFY(clearTags.ran());
         QCOMPARE(host.delTags, 1);
         QCOMPARE(gPopupGrid.data(), &host.grid);
 

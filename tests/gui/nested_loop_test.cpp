@@ -13,7 +13,6 @@
 #include "controls.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
-#include "selection/gui/frm_tou_zi.h"
 #include "selection/gui/frm_wheel.h"
 #include "selection/gui/wheel_actions.h"
 #include "shell/gui/frm_main.h"
@@ -255,9 +254,8 @@ private slots:
         };
         // Told that a box is wrong, then that box takes the focus.
         row("frmTouZi input", "m_touzi", "frmTouZi", Loop::Box, [](QWidget* w) {
-            auto* t = static_cast<frmTouZi*>(w);
-            t->txtItem->clear();
-            t->cmdMake->click();
+            testenv::control<QLineEdit>(w, "txtItem")->clear();
+            testenv::control<XpCmdButton>(w, "cmdMake")->click();
         });
         row("frmZxYiLou period", "m_zxyilou", "frmZxYiLou", Loop::Box, [](QWidget* w) {
             testenv::control<QComboBox>(w, "cboLS")->setEditText(QString());

@@ -2,6 +2,8 @@
 #include "app/core/settings.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
+#include "modal_driver.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
@@ -11,7 +13,6 @@
 #include "test_env.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,10 +20,11 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
+using testenv::control;
+
 QStringList names(const frmSetup& d)
 {
     QStringList out;
@@ -34,6 +36,21 @@ QStringList names(const frmSetup& d)
 int rowOf(const frmSetup& d, const QString& name)
 {
     return int(names(d).indexOf(name));
+}
+
+QCheckBox* showTry(const frmSetup& d)
+{
+    return control<QCheckBox>(d, "chkShowTry");
+}
+
+QLineEdit* nameBox(const frmSetupAdd& d)
+{
+    return control<QLineEdit>(d, "txtTableName");
+}
+
+QComboBox* digitsBox(const frmSetupAdd& d)
+{
+    return control<QComboBox>(d, "cboNoNum");
 }
 
 QString setting(const char* key)
@@ -61,14 +78,16 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("玩法设置"));
         QCOMPARE(names(d), (QStringList{kNationalPlay, kBeijingPlay, kPick3Play}));
         QCOMPARE(d.currentRow(), 2);
-        QCOMPARE(d.lblActive->text(), kPick3Play);
-        QVERIFY(d.lblActive->font().bold());
-        QVERIFY(d.chkShowTry->isChecked());
-        QCOMPARE(d.DataGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("名称"));
-        QCOMPARE(d.DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("号码数"));
+        const QLabel* active = control<QLabel>(d, "lblActive");
+        QCOMPARE(active->text(), kPick3Play);
+        QVERIFY(active->font().bold());
+        QVERIFY(showTry(d)->isChecked());
+        const QAbstractItemModel* list = control<QTableView>(d, "DataGrid1")->model();
+        QCOMPARE(list->headerData(0, Qt::Horizontal).toString(), QStringLiteral("名称"));
+        QCOMPARE(list->headerData(1, Qt::Horizontal).toString(), QStringLiteral("号码数"));
         const std::pair<const char*, const char*> keys[] = {
             {"add", "增加"}, {"del", "删除"}, {"active", "激活"}, {"close", "关闭"}};
-        const auto actions = d.Toolbar1->actions();
+        const auto actions = control<QToolBar>(d, "Toolbar1")->actions();
         QCOMPARE(actions.size(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(actions[i]->objectName(), QString::fromLatin1(keys[i].first));
@@ -124,10 +143,10 @@ private slots:
         frmSetup d;
         const QStringList before = names(d);
         frmSetupAdd add(d);
-        QCOMPARE(add.cboNoNum->currentIndex(), -1);
+        QCOMPARE(digitsBox(add)->currentIndex(), -1);
         add.show();
-        add.txtTableName->setText(name);
-        add.cboNoNum->setCurrentIndex(digits);
+        nameBox(add)->setText(name);
+        digitsBox(add)->setCurrentIndex(digits);
         add.command1_Click();
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         const auto& box = MessageBox::shown().back();
@@ -137,7 +156,7 @@ private slots:
                  title == QStringLiteral("错误信息") ? MessageBox::Icon::Exclamation : MessageBox::Icon::Information);
         QCOMPARE(add.focusWidget()->objectName(), focus);
         QVERIFY(add.isVisible());
-        QCOMPARE(add.txtTableName->text(), name);
+        QCOMPARE(nameBox(add)->text(), name);
         QCOMPARE(names(d), before);
         DrawDatabase db;
         QCOMPARE(db.plays()->size(), size_t(before.size()));
@@ -149,8 +168,8 @@ private slots:
         frmSetupAdd add(d);
         QCOMPARE(add.windowTitle(), QStringLiteral("增加玩法"));
         add.show();
-        add.txtTableName->setText(QStringLiteral("  my play "));
-        add.cboNoNum->setCurrentIndex(0);
+        nameBox(add)->setText(QStringLiteral("  my play "));
+        digitsBox(add)->setCurrentIndex(0);
         add.command1_Click();
         QVERIFY(MessageBox::shown().empty());
         QCOMPARE(add.result(), int(QDialog::Accepted));
@@ -167,18 +186,14 @@ private slots:
         registerAllWindows();
         frmMain w;
         gShowTry = 0;
-        bool driven = false;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmSetup*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            d->setCurrentRow(rowOf(*d, kPick3Play));
-            d->chkShowTry->setChecked(true);
+        const auto setup = testenv::whenModal<frmSetup>(QStringLiteral("the play setup"), [](frmSetup& d) {
+            d.setCurrentRow(rowOf(d, kPick3Play));
+            showTry(d)->setChecked(true);
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-            d->toolbarClick(QStringLiteral("active"));
-            driven = true;
+            d.toolbarClick(QStringLiteral("active"));
         });
         w.runCommand(QStringLiteral("m_setup"));
-        QVERIFY(driven);
+        QVERIFY(setup.ran());
         QCOMPARE(MessageBox::shown().back().text, QStringLiteral("确认要激活七星彩排列3 吗？"));
         QCOMPARE(MessageBox::shown().back().buttons, MessageBox::Buttons::YesNo);
         QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Exclamation);
@@ -209,7 +224,7 @@ private slots:
         gShowTry = 1;
         frmSetup d;
         d.show();
-        d.chkShowTry->setChecked(false);
+        showTry(d)->setChecked(false);
         d.close();
         QCOMPARE(gShowTry, std::int16_t(0));
         QCOMPARE(setting("ShowTry"), QStringLiteral("0"));

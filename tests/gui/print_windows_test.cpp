@@ -8,6 +8,7 @@
 #include "app/gui/print_output.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "shell/gui/window_factories.h"
 #include "window_env.h"
 
@@ -27,6 +28,8 @@
 #include <QTest>
 
 namespace {
+using testenv::control;
+
 const QString kSec = QStringLiteral("Printer");
 
 const char* const kKeys[] = {"Device",      "Columns",    "MarginBottom", "MarginTop",   "MarginLeft",
@@ -47,6 +50,31 @@ int pdfPages(const QString& path)
         return -1;
     const QString data = QString::fromLatin1(f.readAll());
     return int(data.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+QComboBox* combo(const frmPrintSetup& d, const char* name)
+{
+    return control<QComboBox>(d, name);
+}
+
+void choose(QComboBox* box, const char* text)
+{
+    box->setCurrentIndex(box->findText(QString::fromLatin1(text)));
+}
+
+QLineEdit* margin(const frmPrintSetup& d, int i)
+{
+    return control<QLineEdit>(d, "txtMargin", i);
+}
+
+QLineEdit* paperSize(const frmPrintSetup& d, int i)
+{
+    return control<QLineEdit>(d, "txtPaperSize", i);
+}
+
+QCheckBox* groupNumbers(const frmPrintSetup& d)
+{
+    return control<QCheckBox>(d, "chkZuNo");
 }
 
 // A grid of the analysis windows' shape: header row, a fixed first column.
@@ -82,31 +110,31 @@ private slots:
         gLineGe = 0;
         {
             frmPrintSetup d({print::pdfDevice()}, nullptr);
-            QCOMPARE(d.cboZhu->currentText(), QStringLiteral("5"));
-            QCOMPARE(d.cboGe->currentText(), QStringLiteral("1"));
-            QVERIFY(d.chkZuNo->isChecked());
+            QCOMPARE(combo(d, "cboZhu")->currentText(), QStringLiteral("5"));
+            QCOMPARE(combo(d, "cboGe")->currentText(), QStringLiteral("1"));
+            QVERIFY(groupNumbers(d)->isChecked());
             QCOMPARE(gLineZhu, std::int16_t(5));
-            QCOMPARE(d.cmbColumns->count(), 6);
-            QCOMPARE(d.cboZhu->count(), 10);
-            QCOMPARE(d.cboGe->count(), 6);
-            QCOMPARE(d.cmbBorders->itemText(6), QStringLiteral("栏边, 顶边和底边"));
-            QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("2.54cm"));
-            d.cboZhu->setCurrentIndex(d.cboZhu->findText(QStringLiteral("8")));
-            typeAndEnter(d.txtMargin[1], QStringLiteral("3"));
-            d.cmdCancel->click();
+            QCOMPARE(combo(d, "cmbColumns")->count(), 6);
+            QCOMPARE(combo(d, "cboZhu")->count(), 10);
+            QCOMPARE(combo(d, "cboGe")->count(), 6);
+            QCOMPARE(combo(d, "cmbBorders")->itemText(6), QStringLiteral("栏边, 顶边和底边"));
+            QCOMPARE(margin(d, 0)->text(), QStringLiteral("2.54cm"));
+            choose(combo(d, "cboZhu"), "8");
+            typeAndEnter(margin(d, 1), QStringLiteral("3"));
+            control<XpCmdButton>(d, "cmdCancel")->click();
         }
         for (const char* k : kKeys)
             QVERIFY2(!settings::read(kSec, QString::fromLatin1(k)), k);
 
         {
             frmPrintSetup d({print::pdfDevice()}, nullptr);
-            d.cboZhu->setCurrentIndex(d.cboZhu->findText(QStringLiteral("8")));
-            d.cboGe->setCurrentIndex(d.cboGe->findText(QStringLiteral("0")));
-            d.chkZuNo->setChecked(false);
-            d.cmbColumns->setCurrentIndex(1);
+            choose(combo(d, "cboZhu"), "8");
+            choose(combo(d, "cboGe"), "0");
+            groupNumbers(d)->setChecked(false);
+            combo(d, "cmbColumns")->setCurrentIndex(1);
             d.cmbColumns_Click();
-            typeAndEnter(d.txtMargin[0], QStringLiteral("2"));
-            d.cmdOK->click();
+            typeAndEnter(margin(d, 0), QStringLiteral("2"));
+            control<XpCmdButton>(d, "cmdOK")->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
         for (const char* k : kKeys)
@@ -124,9 +152,9 @@ private slots:
 
         // The next opening starts from what was stored.
         frmPrintSetup again({print::pdfDevice()}, nullptr);
-        QCOMPARE(again.txtMargin[0]->text(), QStringLiteral("2cm"));
-        QCOMPARE(again.cmbColumns->currentText(), QStringLiteral("2"));
-        QVERIFY(!again.chkZuNo->isChecked());
+        QCOMPARE(margin(again, 0)->text(), QStringLiteral("2cm"));
+        QCOMPARE(combo(again, "cmbColumns")->currentText(), QStringLiteral("2"));
+        QVERIFY(!groupNumbers(again)->isChecked());
         QCOMPARE(gLineZhu, std::int16_t(8));
         QCOMPARE(gLineGe, std::int16_t(0));
     }
@@ -138,59 +166,63 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
 
         // Enter commits and the dialog stays open.
-        typeAndEnter(d.txtMargin[2], QStringLiteral("1.5 cm xyz"));
+        typeAndEnter(margin(d, 2), QStringLiteral("1.5 cm xyz"));
         QVERIFY(d.isVisible());
-        QCOMPARE(d.txtMargin[2]->text(), QStringLiteral("1.5cm"));
+        QCOMPARE(margin(d, 2)->text(), QStringLiteral("1.5cm"));
         QVERIFY(qAbs(d.component().margin(2) - 850.3937) < 0.001);
-        typeAndEnter(d.txtMargin[0], QStringLiteral("-1"));
+        typeAndEnter(margin(d, 0), QStringLiteral("-1"));
         QCOMPARE(d.component().margin(0), 0.0);
-        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0cm"));
+        QCOMPARE(margin(d, 0)->text(), QStringLiteral("0cm"));
         // Leaving the box commits too.
-        d.txtMargin[3]->setFocus();
-        d.txtMargin[3]->setText(QStringLiteral("1"));
-        d.txtMargin[1]->setFocus();
-        QCOMPARE(d.txtMargin[3]->text(), QStringLiteral("1cm"));
+        margin(d, 3)->setFocus();
+        margin(d, 3)->setText(QStringLiteral("1"));
+        margin(d, 1)->setFocus();
+        QCOMPARE(margin(d, 3)->text(), QStringLiteral("1cm"));
 
         // Step arrows: up adds 0.1, down takes 0.1; the spacing stops at 5 and 0.1.
-        typeAndEnter(d.txtColSpace, QStringLiteral("4.95"));
-        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(d.txtColSpace->text(), QStringLiteral("5.05cm"));
-        typeAndEnter(d.txtColSpace, QStringLiteral("5"));
-        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(d.txtColSpace->text(), QStringLiteral("5cm"));
-        typeAndEnter(d.txtColSpace, QStringLiteral("0.1"));
-        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(d.txtColSpace->text(), QStringLiteral("0.1cm"));
-        d.scrlColSpace->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(d.txtColSpace->text(), QStringLiteral("0.2cm"));
+        QLineEdit* colSpace = control<QLineEdit>(d, "txtColSpace");
+        QScrollBar* colStep = control<QScrollBar>(d, "scrlColSpace");
+        typeAndEnter(colSpace, QStringLiteral("4.95"));
+        colStep->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(colSpace->text(), QStringLiteral("5.05cm"));
+        typeAndEnter(colSpace, QStringLiteral("5"));
+        colStep->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(colSpace->text(), QStringLiteral("5cm"));
+        typeAndEnter(colSpace, QStringLiteral("0.1"));
+        colStep->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(colSpace->text(), QStringLiteral("0.1cm"));
+        colStep->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(colSpace->text(), QStringLiteral("0.2cm"));
         // Margins have no bounds; below zero commits as 0.
-        d.scrlMargin[0]->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0cm"));
-        d.scrlMargin[0]->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        QCOMPARE(d.txtMargin[0]->text(), QStringLiteral("0.1cm"));
+        control<QScrollBar>(d, "scrlMargin", 0)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(margin(d, 0)->text(), QStringLiteral("0cm"));
+        control<QScrollBar>(d, "scrlMargin", 0)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(margin(d, 0)->text(), QStringLiteral("0.1cm"));
 
         // Only "Custom" opens the width and height boxes.
-        QVERIFY(!d.txtPaperSize[0]->isEnabled());
-        QVERIFY(!d.scrlPaperSize[1]->isEnabled());
-        QCOMPARE(d.txtPaperSize[0]->text(), QStringLiteral("21cm"));
-        QCOMPARE(d.cmbPaperSizes->findText(QString()), -1);
-        d.cmbPaperSizes->setCurrentIndex(d.cmbPaperSizes->findData(256));
+        QVERIFY(!paperSize(d, 0)->isEnabled());
+        QVERIFY(!control<QScrollBar>(d, "scrlPaperSize", 1)->isEnabled());
+        QCOMPARE(paperSize(d, 0)->text(), QStringLiteral("21cm"));
+        QComboBox* papers = combo(d, "cmbPaperSizes");
+        QCOMPARE(papers->findText(QString()), -1);
+        papers->setCurrentIndex(papers->findData(256));
         d.cmbPaperSizes_Click();
-        QVERIFY(d.txtPaperSize[0]->isEnabled());
-        QVERIFY(d.scrlPaperSize[1]->isEnabled());
-        typeAndEnter(d.txtPaperSize[0], QStringLiteral("10"));
-        QCOMPARE(d.txtPaperSize[0]->text(), QStringLiteral("10cm"));
-        d.opOrient[1]->click();
-        QVERIFY(d.imgOrient[1]->isVisibleTo(&d));
-        QVERIFY(!d.imgOrient[0]->isVisibleTo(&d));
-        QCOMPARE(d.txtPaperSize[1]->text(), QStringLiteral("10cm"));
-        d.cmbPaperSizes->setCurrentIndex(d.cmbPaperSizes->findData(11));
+        QVERIFY(paperSize(d, 0)->isEnabled());
+        QVERIFY(control<QScrollBar>(d, "scrlPaperSize", 1)->isEnabled());
+        typeAndEnter(paperSize(d, 0), QStringLiteral("10"));
+        QCOMPARE(paperSize(d, 0)->text(), QStringLiteral("10cm"));
+        control<QRadioButton>(d, "opOrient", 1)->click();
+        QVERIFY(control<QLabel>(d, "imgOrient", 1)->isVisibleTo(&d));
+        QVERIFY(!control<QLabel>(d, "imgOrient", 0)->isVisibleTo(&d));
+        QCOMPARE(paperSize(d, 1)->text(), QStringLiteral("10cm"));
+        papers->setCurrentIndex(papers->findData(11));
         d.cmbPaperSizes_Click();
-        QVERIFY(!d.txtPaperSize[1]->isEnabled());
+        QVERIFY(!paperSize(d, 1)->isEnabled());
 
         // The sample page is laid out again and fills one page.
-        QVERIFY(!d.vp->document().pages.empty());
-        QVERIFY(d.vp->document().pages[0].texts.size() > 5);
+        const print::Document& sample = control<PageView>(d, "vp")->document();
+        QVERIFY(!sample.pages.empty());
+        QVERIFY(sample.pages[0].texts.size() > 5);
         testenv::saveScreenshot(d.grab(), QStringLiteral("i4-print-setup"));
     }
 

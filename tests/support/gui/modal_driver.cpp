@@ -18,6 +18,14 @@ void closeModal(QWidget* modal)
     else
         modal->close();
 }
+
+// A pop-up menu runs its loop above whatever modal window opened it.
+QWidget* activeModal()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::activeModalWidget();
+}
 } // namespace
 
 ModalDriver::ModalDriver(QString what, std::function<QWidget*(QWidget*)> find, std::function<void(QWidget*)> drive,
@@ -41,7 +49,7 @@ void ModalDriver::poll()
 {
     if (m_state != State::Waiting)
         return;
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = activeModal();
     QWidget* dialog = modal ? m_find(modal) : nullptr;
     if (!dialog) {
         m_waitedMs += kPollMs;

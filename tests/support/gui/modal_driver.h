@@ -1,6 +1,6 @@
 #pragma once
-// Drives the next modal dialog of a type as a user would, while the handler
-// under test runs the dialog's loop:
+// Drives the next modal dialog (or pop-up menu) of a type as a user would,
+// while the handler under test runs its loop:
 //
 //     auto add = testenv::whenModal<frmBaseDataAdd>("the add dialog", [&](frmBaseDataAdd& d) {
 //         d.findChild<QLineEdit*>("txtItem")->setText("2002003");
