@@ -3,6 +3,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
 #include "selection/gui/frm_check_ok.h"
 #include "selection/gui/frm_wheel.h"
@@ -21,7 +22,7 @@ const QString kPlay = QStringLiteral("全国3D彩");
 
 void fillBets(frmWheel& w, const QStringList& bets)
 {
-    testgrid::setBetRows(*w.ms3, bets);
+    testgrid::setBetRows(*testenv::control<FlexGrid>(w, "ms3"), bets);
 }
 
 QStringList column(FlexGrid* g, int col)
@@ -79,7 +80,7 @@ private slots:
     void emptyPlayLeavesTheNumberEmpty()
     {
         frmWheel wheel;
-        wheel.ms3->setRows(1);
+        testenv::control<FlexGrid>(wheel, "ms3")->setRows(1);
         frmCheckOk d(&wheel);
         QCOMPARE(d.cboItem->count(), 0);
         QVERIFY(d.txtNo->text().isEmpty());
@@ -166,7 +167,7 @@ private slots:
             bets << (i % 2 ? QStringLiteral("123") : QStringLiteral("321"));
         bets << QStringLiteral("999");
         fillBets(wheel, bets);
-        wheel.ms3->setTextMatrix(2, 0, QStringLiteral("×2"));
+        testenv::control<FlexGrid>(wheel, "ms3")->setTextMatrix(2, 0, QStringLiteral("×2"));
         frmCheckOk d(&wheel);
         d.resize(d.sizeHint());
         d.show();

@@ -3,6 +3,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "layout_checks.h"
 #include "omission_selection/core/follow_analysis.h"
 #include "omission_selection/gui/frm_follow.h"
@@ -191,21 +192,21 @@ private slots:
         w.cmdStart->click();
         frmWheel* wheel = frmWheel::instance();
         QVERIFY(wheel);
-        QCOMPARE(wheel->meNo[0]->digitList(), w.meNo[0]->digitList());
-        QCOMPARE(wheel->meNo[1]->digitList(), w.meNo[4]->digitList());
-        QCOMPARE(wheel->meNo[2]->digitList(), w.meNo[8]->digitList());
-        QVERIFY(wheel->opType[4]->isChecked());
-        QVERIFY(!wheel->lblInfo[3]->text().isEmpty());
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 0)->digitList(), w.meNo[0]->digitList());
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 1)->digitList(), w.meNo[4]->digitList());
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 2)->digitList(), w.meNo[8]->digitList());
+        QVERIFY(testenv::control<QRadioButton>(*wheel, "opType", 4)->isChecked());
+        QVERIFY(!wheel->counts().result.isEmpty());
 
         // Lists without digits still go over; the selection window reports them itself.
         w.cboLS->setEditText(QStringLiteral("0"));
         w.cmdAna->click();
         w.opDX->click();
-        const QString before = wheel->lblInfo[3]->text();
+        const QString before = wheel->counts().result;
         w.cmdStart->click();
-        QVERIFY(wheel->opType[0]->isChecked());
+        QVERIFY(testenv::control<QRadioButton>(*wheel, "opType", 0)->isChecked());
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
-        QCOMPARE(wheel->lblInfo[3]->text(), before);
+        QCOMPARE(wheel->counts().result, before);
     }
 
     // Opened from the menu in its normal size, at the size the main window

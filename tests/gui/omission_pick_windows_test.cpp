@@ -5,6 +5,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
 #include "layout_checks.h"
 #include "omission_selection/gui/frm_yi_lou.h"
@@ -476,38 +477,43 @@ private slots:
         w.cmdOne1->click();
         frmWheel* wheel = frmWheel::instance();
         QVERIFY(wheel);
-        QCOMPARE(wheel->meNo[0]->digitList(), QStringLiteral("1-4-7-_-_-_-_-_-_-_"));
-        QCOMPARE(wheel->meNo[1]->digitList(), QStringLiteral("2-5-8-_-_-_-_-_-_-_"));
-        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
-        QVERIFY(wheel->opType[0]->isChecked());
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("36"));
-        QCOMPARE(column(wheel->ms3, 1).mid(0, 5), (QStringList{"120", "123", "126", "129", "150"}));
+        FlexGrid* wheelGrid = testenv::control<FlexGrid>(*wheel, "ms3");
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 0)->digitList(),
+                 QStringLiteral("1-4-7-_-_-_-_-_-_-_"));
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 1)->digitList(),
+                 QStringLiteral("2-5-8-_-_-_-_-_-_-_"));
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 2)->digitList(),
+                 QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(testenv::control<QRadioButton>(*wheel, "opType", 0)->isChecked());
+        QCOMPARE(wheel->counts().result, QStringLiteral("36"));
+        QCOMPARE(column(wheelGrid, 1).mid(0, 5), (QStringList{"120", "123", "126", "129", "150"}));
         QCOMPARE(pickedRowNumbers(w.ms1).size(), 10);
 
         // Pairs: ten bets each, the new digit by the position pair, repeats kept;
         // the marks and the filtered count of the old list go.
-        wheel->ms3->setTextMatrix(1, 0, QStringLiteral("×1"));
-        wheel->lblInfo[1]->setText(QStringLiteral("5"));
+        wheelGrid->setTextMatrix(1, 0, QStringLiteral("×1"));
+        wheel->setCounts({QStringLiteral("5"), wheel->counts().result});
         pick(w.ms2, {13, 113, 213});
         w.cmdTwo1->click();
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("30"));
-        QCOMPARE(wheel->lblInfo[1]->text(), QString());
-        QCOMPARE(wheel->ms3->rows(), 31);
-        QCOMPARE(wheel->ms3->textMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(column(wheel->ms3, 1).mid(9, 3), (QStringList{"129", "102", "112"}));
-        QCOMPARE(column(wheel->ms3, 1).last(), QStringLiteral("912"));
+        QCOMPARE(wheel->counts().result, QStringLiteral("30"));
+        QCOMPARE(wheel->counts().filtered, QString());
+        QCOMPARE(wheelGrid->rows(), 31);
+        QCOMPARE(wheelGrid->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(column(wheelGrid, 1).mid(9, 3), (QStringList{"129", "102", "112"}));
+        QCOMPARE(column(wheelGrid, 1).last(), QStringLiteral("912"));
         QCOMPARE(gResultNo.size(), 31);
-        QCOMPARE(gResultNo.mid(0, 30), column(wheel->ms3, 1));
-        QCOMPARE(wheel->meNo[2]->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_")); // boxes untouched
+        QCOMPARE(gResultNo.mid(0, 30), column(wheelGrid, 1));
+        QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", 2)->digitList(),
+                 QStringLiteral("0-3-6-9-_-_-_-_-_-_")); // boxes untouched
 
         // Numbers in the grid's current order, after a sort.
         pick(w.ms3, {1, 6, 1000});
         w.ms3->sortRows(1, 1000, 0, 0, FlexGrid::SortOrder::NumericDescending);
         w.cmdThree1->click();
-        QCOMPARE(column(wheel->ms3, 1), (QStringList{"999", "005", "000"}));
-        QCOMPARE(column(wheel->ms3, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(wheelGrid, 1), (QStringList{"999", "005", "000"}));
+        QCOMPARE(column(wheelGrid, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(gResultNo, (QStringList{"999", "005", "000", ""}));
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("3"));
+        QCOMPARE(wheel->counts().result, QStringLiteral("3"));
         QCOMPARE(pickedRowNumbers(w.ms3).size(), 3);
     }
 
@@ -527,27 +533,29 @@ private slots:
         w.cmdOne1->click();
         frmWheel* wheel = frmWheel::instance();
         QVERIFY(wheel);
-        for (DigitListEdit* box : wheel->meNo)
-            QCOMPARE(box->digitList(), QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
-        QVERIFY(wheel->opType[4]->isChecked());
-        QCOMPARE(column(wheel->ms3, 1),
+        FlexGrid* wheelGrid = testenv::control<FlexGrid>(*wheel, "ms3");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(testenv::control<DigitListEdit>(*wheel, "meNo", i)->digitList(),
+                     QStringLiteral("0-3-6-9-_-_-_-_-_-_"));
+        QVERIFY(testenv::control<QRadioButton>(*wheel, "opType", 4)->isChecked());
+        QCOMPARE(column(wheelGrid, 1),
                  (QStringList{"000", "003", "006", "009", "033", "036", "039", "066", "069", "099",
                               "333", "336", "339", "366", "369", "399", "666", "669", "699", "999"}));
 
         // Pairs 01 and 02: 19 bets, each box number once; the array keeps its candidate size.
         pick(w.ms2, {2, 3});
         w.cmdTwo1->click();
-        QCOMPARE(wheel->ms3->rows(), 20);
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("19"));
-        QCOMPARE(wheel->ms3->textMatrix(19, 0), QStringLiteral("19"));
+        QCOMPARE(wheelGrid->rows(), 20);
+        QCOMPARE(wheel->counts().result, QStringLiteral("19"));
+        QCOMPARE(wheelGrid->textMatrix(19, 0), QStringLiteral("19"));
         QCOMPARE(gResultNo.size(), 21);
-        QCOMPARE(gResultNo.mid(0, 19), column(wheel->ms3, 1));
+        QCOMPARE(gResultNo.mid(0, 19), column(wheelGrid, 1));
         QVERIFY(gResultNo[19].isEmpty() && gResultNo[20].isEmpty());
 
         pick(w.ms3, {2});
         w.cmdThree1->click();
-        QCOMPARE(column(wheel->ms3, 1), QStringList{"001"});
-        QCOMPARE(wheel->lblInfo[1]->text(), QString());
+        QCOMPARE(column(wheelGrid, 1), QStringList{"001"});
+        QCOMPARE(wheel->counts().filtered, QString());
     }
 
     void handOverRefusedWhileTheBetListIsBusy()
@@ -556,6 +564,7 @@ private slots:
         frmZxYiLou w;
         frmWheel* wheel = frmWheel::openInstance();
         QVERIFY(wheel);
+        FlexGrid* wheelGrid = testenv::control<FlexGrid>(*wheel, "ms3");
         pick(w.ms1, {2});
         pick(w.ms3, {5});
         bool ran = false;
@@ -565,8 +574,8 @@ private slots:
             ran = BusyGuard::isBusy();
             w.cmdThree1_Click();
             w.cmdOne1_Click();
-            rowsDuring = wheel->ms3->rows();
-            boxDuring = wheel->meNo[0]->digitList();
+            rowsDuring = wheelGrid->rows();
+            boxDuring = testenv::control<DigitListEdit>(*wheel, "meNo", 0)->digitList();
         });
         wheel->cmdSelectNo_Click();
         QVERIFY(ran);
@@ -574,8 +583,8 @@ private slots:
         QCOMPARE(MessageBox::lastText(), QStringLiteral("正在处理,请稍候..."));
         QCOMPARE(rowsDuring, 1001);
         QCOMPARE(boxDuring, QStringLiteral("0-1-2-3-4-5-6-7-8-9"));
-        QCOMPARE(wheel->ms3->rows(), 1001);
-        QCOMPARE(wheel->lblInfo[3]->text(), QStringLiteral("1000"));
+        QCOMPARE(wheelGrid->rows(), 1001);
+        QCOMPARE(wheel->counts().result, QStringLiteral("1000"));
     }
 };
 
