@@ -58,9 +58,9 @@ static void BM_WindowGenerateAndConvert(benchmark::State& state)
 {
     gNoNum = 3;
     frmWheel w;
-    w.opType[0]->setChecked(true);
+    w.findChild<QRadioButton*>(QStringLiteral("opType_0"))->setChecked(true);
     w.cmdSelectNo_Click();
-    if (w.ms3->rows() != 1001) {
+    if (w.findChild<FlexGrid*>(QStringLiteral("ms3"))->rows() != 1001) {
         state.SkipWithError("generation did not run");
         return;
     }

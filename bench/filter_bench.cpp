@@ -254,7 +254,7 @@ static void BM_FilterWindow1000Bets(benchmark::State& state)
     frmWheel w;
     // No draws here: the amplitudes need a latest draw, or the run refuses to start.
     w.statistics().FuNo = statistics().FuNo;
-    w.filterPages->setState(everyCondition());
+    w.findChild<FilterPages*>(QStringLiteral("SSTab2"))->setState(everyCondition());
     w.cmdSelectNo_Click();
     const bool deleteMode = state.range(0) == 1;
     for (auto _ : state) {

@@ -88,17 +88,23 @@ const char* const kCounts = "0|1|2|3";
 // clang-format off
 const ConditionSpec kYl[] = {
     {.caption = "百位单选遗漏", .checks = Arr::chkYl, .enable = 0, .tolerance = 1,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 0, .value = positionOmission<0>, .screenRow = 0},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 0, .value = positionOmission<0>, .screenRow = 0,
+     .needsOmissions = true},
     {.caption = "十位单选遗漏", .checks = Arr::chkYl, .enable = 2, .tolerance = 3,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 1, .value = positionOmission<1>, .screenRow = 1},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 1, .value = positionOmission<1>, .screenRow = 1,
+     .needsOmissions = true},
     {.caption = "个位单选遗漏", .checks = Arr::chkYl, .enable = 4, .tolerance = 5,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 2, .value = positionOmission<2>, .screenRow = 2},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 2, .value = positionOmission<2>, .screenRow = 2,
+     .needsOmissions = true},
     {.caption = "最小单选遗漏", .checks = Arr::chkYl, .enable = 6, .tolerance = 7,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 3, .value = smallestOmission, .screenRow = 3},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 3, .value = smallestOmission, .screenRow = 3,
+     .needsOmissions = true},
     {.caption = "单选遗漏总值", .checks = Arr::chkYl, .enable = 8, .tolerance = 9,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 4, .value = straightOmissionSum, .screenRow = 4},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 4, .value = straightOmissionSum, .screenRow = 4,
+     .needsOmissions = true},
     {.caption = "组选遗漏总值", .checks = Arr::chkYl, .enable = 10, .tolerance = 11,
-     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 5, .value = boxOmissionSum, .screenRow = 5},
+     .kind = Kind::ValueList, .values = Arr::txtYl, .valueIndex = 5, .value = boxOmissionSum, .screenRow = 5,
+     .needsOmissions = true},
 };
 
 const ConditionSpec kOdd[] = {

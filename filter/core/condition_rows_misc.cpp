@@ -150,7 +150,7 @@ const ConditionSpec kZX[] = {
 const ConditionSpec kLS[] = {
     {.caption = "历史奖号", .checks = Arr::chkLS, .enable = 0, .tolerance = 1,
      .kind = Kind::Custom, .values = Arr::cboLS, .boxCaptions = "近|期", .prepare = readHistory, .test = history,
-     .screenRow = 0, .bounds = {Arr::cboLSMin, Arr::cboLSMax}},
+     .screenRow = 0, .needsHistory = true, .bounds = {Arr::cboLSMin, Arr::cboLSMax}},
 };
 
 const ConditionSpec kBJ[] = {

@@ -22,7 +22,10 @@
 //     Outcome::Error where the system's test ended in an error (the bet fails
 //     whatever the tolerance). A row whose test reads the latest draw sets
 //     `needsLatestDraw`; one with bound boxes that must be numbers sets
-//     `bounds`: the run refuses to start on them (run_checks.cpp).
+//     `bounds`: the run refuses to start on them (run_checks.cpp). A row
+//     whose test reads the omissions or the history strings sets
+//     `needsOmissions` or `needsHistory`: the run computes them from the held
+//     draws only when an enabled row asks.
 //  4. Add the condition to bench/filter_bench.cpp and test it in
 //     tests/unit/filter_conditions_test.cpp style (a table of bets).
 //
@@ -178,6 +181,8 @@ struct ConditionSpec
     const char* valueCaptions = "";   // rows with boxes: labels before and after the value control, "|" between
     bool boxesRightToLeft = false;    // the boxes stand in falling index order on screen
     bool needsLatestDraw = false;     // the value reads the latest draw: no run without one
+    bool needsOmissions = false;      // the test reads stats.yiLou
+    bool needsHistory = false;        // the test reads stats.history
     // The low and high bound boxes, which must read as numbers when the row is on.
     std::array<Arr, 2> bounds{Arr::Count, Arr::Count};
 

@@ -160,4 +160,20 @@ std::optional<History> CalcHistoryNo(const Draws& held, const QString& period, i
     return h;
 }
 
+DigitSetBoxes updateDigitSets(const Draws& held, int noNum, FilterStatistics& stats)
+{
+    DigitSetBoxes boxes;
+    if (const auto hot = CalcHotNo(held, noNum)) {
+        stats.HotNo = *hot;
+        boxes.hot = *hot;
+    }
+    if (const auto lin = CalcLinNo(held, noNum)) {
+        stats.LinNo = *lin;
+        boxes.lin = DigitSets{(*lin)[0], (*lin)[2], (*lin)[1]};
+    }
+    if (CalcFuNo(held, stats.FuNo))
+        boxes.fu = stats.FuNo;
+    return boxes;
+}
+
 } // namespace filterstats

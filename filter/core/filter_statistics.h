@@ -58,4 +58,17 @@ struct FilterStatistics
     History history;
 };
 
+// The digit-set boxes of 热温冷, 邻孤传 and 复隔中 as the selection window
+// shows them (邻孤传 in box order: 邻号, 孤号, then the latest number as
+// 传号); nothing where too few draws leave a row's boxes as they were.
+struct DigitSetBoxes
+{
+    std::optional<DigitSets> hot;
+    std::optional<DigitSets> lin;
+    std::optional<DigitSets> fu;
+};
+
+// HotNo, LinNo and FuNo of `stats` from the held draws, and what their boxes show.
+DigitSetBoxes updateDigitSets(const Draws& held, int noNum, FilterStatistics& stats);
+
 } // namespace filterstats

@@ -4,6 +4,7 @@
 #include "filter/core/condition_table.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/filter_statistics.h"
+#include "filter/core/filter_test.h"
 
 #include <algorithm>
 
@@ -17,7 +18,38 @@ bool tested(const FilterState& s, const ConditionSpec& c)
     return s.on(c.checks, c.enable) && c.values != Arr::Count && !rt::trim(s.text(c.values, c.valueIndex)).isEmpty();
 }
 
+// Whether a row that is on has `need` set.
+bool anyEnabled(const FilterState& s, bool ConditionSpec::*need)
+{
+    const std::span<const ConditionSpec> rows = conditionTable();
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const ConditionSpec& c) { return c.*need && s.on(c.checks, c.enable); });
+}
+
 } // namespace
+
+std::optional<RunRefusal> toleranceRefusal(const FilterState& s)
+{
+    if (!s.on(Arr::chkError, 0))
+        return std::nullopt;
+    struct Limit
+    {
+        Arr box;
+        const char* missing;
+        const char* notWhole;
+    };
+    const Limit limits[2] = {{Arr::txtMinError, "请先填入允许过滤最小错误数!", "允许过滤最小错误数应为整数!"},
+                             {Arr::txtMaxError, "请先填入允许过滤最大错误数!", "允许过滤最大错误数应为整数!"}};
+    for (const Limit& l : limits)
+        if (rt::trim(s.text(l.box)).isEmpty())
+            return RunRefusal{QString::fromUtf8(l.missing), l.box};
+    // A limit that is no whole number would fail every bet: in delete mode a
+    // typo would empty the list.
+    for (const Limit& l : limits)
+        if (!wholeLimit(s.text(l.box)))
+            return RunRefusal{QString::fromUtf8(l.notWhole), l.box};
+    return std::nullopt;
+}
 
 std::optional<RunRefusal> conditionRefusal(const FilterState& s, const filterstats::FilterStatistics& stats)
 {
@@ -34,6 +66,23 @@ std::optional<RunRefusal> conditionRefusal(const FilterState& s, const filtersta
                 return RunRefusal{QStringLiteral("出现次数应为数字!"), bound};
     }
     return std::nullopt;
+}
+
+std::optional<RunRefusal> periodRefusal(const FilterState& s)
+{
+    if (rt::trim(s.text(Arr::cboLS)).isEmpty())
+        return RunRefusal{QStringLiteral("请输入排除期数"), Arr::cboLS};
+    return std::nullopt;
+}
+
+bool needsOmissions(const FilterState& s)
+{
+    return anyEnabled(s, &ConditionSpec::needsOmissions);
+}
+
+bool needsHistory(const FilterState& s)
+{
+    return anyEnabled(s, &ConditionSpec::needsHistory);
 }
 
 } // namespace filter

@@ -115,6 +115,7 @@ FilterPages::FilterPages(QWidget* parent) : QTabWidget(parent)
     m_frame17->installEventFilter(this);
 
     buildControls();
+    fillLists();
     placeRows();
     placeExtras();
     // Frames fill from the top; the switch of 胆码 stays at its bottom.
@@ -173,10 +174,13 @@ void FilterPages::buildControls()
     for (int k = 0; k < 10; ++k) {
         QLineEdit* box = patternBox(k);
         m_cmdSel[std::size_t(k)] = ellipsisButton(box->parentWidget(), QStringLiteral("cmdSel_%1").arg(k));
+        connect(m_cmdSel[std::size_t(k)], &QPushButton::clicked, this, [this, k] { emit patternPickClicked(k); });
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         m_cmdOpen[std::size_t(i)] =
             ellipsisButton(edit(Arr::txtJJ, i)->parentWidget(), QStringLiteral("cmdOpen_%1").arg(i));
+        connect(m_cmdOpen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { emit intersectionEditClicked(i); });
+    }
     m_cmdMore = new XpCmdButton(QStringLiteral(">>更多"), m_frame17);
     m_cmdMore->setObjectName(QStringLiteral("cmdMore"));
     connect(m_cmdMore, &QPushButton::clicked, this, &FilterPages::cmdMore_Click);
@@ -193,6 +197,29 @@ void FilterPages::buildControls()
     error->setToolTip(QStringLiteral("允许过滤错误数。如0至2"));
     error->setStyleSheet(kBlue);
     connect(error, &QCheckBox::toggled, this, &FilterPages::chkError_Click);
+}
+
+void FilterPages::fillLists()
+{
+    QComboBox* period = combo(Arr::cboLS);
+    period->addItem(QStringLiteral("全部"));
+    for (int i = 10; i <= 100; i += 10)
+        period->addItem(QString::number(i));
+    for (int i = 200; i <= 900; i += 100)
+        period->addItem(QString::number(i));
+    period->setCurrentIndex(0);
+    for (QComboBox* c : {combo(Arr::cboLSMin), combo(Arr::cboLSMax)}) {
+        for (int i = 0; i <= 20; ++i)
+            c->addItem(QString::number(i));
+        c->setCurrentIndex(0);
+    }
+    // The comparisons start with no operator chosen.
+    for (int i = 0; i < 3; ++i) {
+        QComboBox* c = combo(Arr::cboBJ, i);
+        c->addItems({QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("="), QStringLiteral("<"),
+                     QStringLiteral("<=")});
+        c->setCurrentIndex(-1);
+    }
 }
 
 void FilterPages::placeRows()
@@ -368,6 +395,43 @@ QLineEdit* FilterPages::patternBox(int k) const
     if (k < 0 || k >= 10)
         return nullptr;
     return edit(kPatternBoxes[k].first, kPatternBoxes[k].second);
+}
+
+QString FilterPages::text(Arr a, int index) const
+{
+    QWidget* w = control(a, index);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return QString();
+}
+
+void FilterPages::setText(Arr a, int index, const QString& text)
+{
+    QWidget* w = control(a, index);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+        c->setEditText(text);
+}
+
+QString FilterPages::patternText(int k) const
+{
+    const QLineEdit* box = patternBox(k);
+    return box ? box->text() : QString();
+}
+
+void FilterPages::setPatternText(int k, const QString& text)
+{
+    if (QLineEdit* box = patternBox(k))
+        box->setText(text);
+}
+
+void FilterPages::focusControl(Arr a, int index)
+{
+    if (QWidget* w = control(a, index))
+        w->setFocus();
 }
 
 filter::FilterState FilterPages::state() const

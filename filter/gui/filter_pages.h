@@ -3,7 +3,8 @@
 // with its six pages, every control of the filter conditions built from the
 // control arrays and placed by the condition table, the total-tolerance row,
 // the 胆码数字 switch and the clearing of all conditions. The selection
-// window hosts it and keeps pointers to the controls it fills itself.
+// window hosts it and reaches the conditions through the state and the
+// texts of the boxes it fills; the "…" buttons tell it when they are clicked.
 
 #include "filter/core/control_arrays.h"
 
@@ -27,26 +28,19 @@ class FilterPages : public QTabWidget
 public:
     explicit FilterPages(QWidget* parent = nullptr);
 
-    FilterPage* page(int index) const { return m_pages[std::size_t(index)]; }
-
-    // The control of an array element (nullptr outside the array).
-    QWidget* control(filter::Arr a, int index = 0) const;
-    QCheckBox* check(filter::Arr a, int index = 0) const;
-    QRadioButton* option(filter::Arr a, int index) const;
-    QLineEdit* edit(filter::Arr a, int index = 0) const;
-    QComboBox* combo(filter::Arr a, int index = 0) const;
-
-    // The "…" buttons of the pattern boxes (cmdSel 0..9) and of the intersection lists (cmdOpen 0..1).
-    XpCmdButton* cmdSel(int k) const { return m_cmdSel[std::size_t(k)]; }
-    XpCmdButton* cmdOpen(int i) const { return m_cmdOpen[std::size_t(i)]; }
-    XpCmdButton* cmdMore() const { return m_cmdMore; }
-    QGroupBox* Frame25() const { return m_frame25; }
-    // The pattern box that cmdSel(k) fills.
-    QLineEdit* patternBox(int k) const;
-
     // Every control's state, and setting it back (check-box handlers run).
     filter::FilterState state() const;
     void setState(const filter::FilterState& s);
+
+    // The text of a box of the arrays, and a new one (the digit sets, the
+    // intersection lists).
+    QString text(filter::Arr a, int index = 0) const;
+    void setText(filter::Arr a, int index, const QString& text);
+    // The pattern box that cmdSel(k) fills (0..9): its text, and a new one.
+    QString patternText(int k) const;
+    void setPatternText(int k, const QString& text);
+    // The control of an array element takes the focus (a refused run points at it).
+    void focusControl(filter::Arr a, int index = 0);
 
     // "清空过滤".
     void cmdCleanFilter_Click();
@@ -56,15 +50,29 @@ public:
     // ">>更多" / "<<标准".
     void cmdMore_Click();
 
+signals:
+    // A "…" button: cmdSel(k) of pattern box k, cmdOpen(i) of intersection list i.
+    void patternPickClicked(int k);
+    void intersectionEditClicked(int i);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void fillLists();
     void placeRows();
     void placeExtras();
     void chkError_Click();
     void placeFrame25();
+
+    // The control of an array element (nullptr outside the array).
+    QWidget* control(filter::Arr a, int index = 0) const;
+    QCheckBox* check(filter::Arr a, int index = 0) const;
+    QRadioButton* option(filter::Arr a, int index) const;
+    QLineEdit* edit(filter::Arr a, int index = 0) const;
+    QComboBox* combo(filter::Arr a, int index = 0) const;
+    QLineEdit* patternBox(int k) const;
 
     std::array<FilterPage*, 6> m_pages{};
     std::array<std::vector<QWidget*>, filter::kArrayCount> m_controls;

@@ -19,14 +19,15 @@ public:
     // The list as edited.
     QString list() const;
 
+    void cmdImport_Click();
+    void xpcmdbutton1_Click();
+    void cmdOk_Click();
+
+private:
     QPlainTextEdit* txtNo = nullptr;
     QLabel* Label1 = nullptr;
     XpCmdButton* cmdImport = nullptr;
     XpCmdButton* xpcmdbutton1 = nullptr;
     XpCmdButton* cmdOk = nullptr;
     XpCmdButton* cmdCancel = nullptr;
-
-    void cmdImport_Click();
-    void xpcmdbutton1_Click();
-    void cmdOk_Click();
 };

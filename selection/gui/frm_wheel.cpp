@@ -22,7 +22,6 @@
 #include "store/core/draw_database.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,7 +35,6 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace wheel;
@@ -93,7 +91,7 @@ frmWheel::frmWheel(QWidget* parent) : QWidget(parent)
     top->addLayout(typeColumn, 2);
     left->addLayout(top);
     buildFilterHalf();
-    left->addWidget(SSTab2, 1);
+    left->addWidget(filterPages, 1);
 
     // Right: the bet list, full height.
     buildBetList();
@@ -186,6 +184,13 @@ void frmWheel::buildBetList()
     connect(ms3, &FlexGrid::cellDoubleClicked, this, [this] { gridDoubleClicked(); });
 }
 
+void frmWheel::buildFilterHalf()
+{
+    filterPages = new FilterPages(this);
+    connect(filterPages, &FilterPages::patternPickClicked, this, &frmWheel::cmdSel_Click);
+    connect(filterPages, &FilterPages::intersectionEditClicked, this, &frmWheel::cmdOpen_Click);
+}
+
 void frmWheel::buildButtonRow()
 {
     auto button = [&](XpCmdButton*& b, const char* name, const char* caption) {
@@ -213,9 +218,9 @@ void frmWheel::buildButtonRow()
     connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
     connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
     connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
-    connect(cmdOpenResult, &QPushButton::clicked, this, [this] { cmdOpenResult_Click(*this); });
-    connect(cmdSaveResult, &QPushButton::clicked, this, [this] { cmdSaveResult_Click(*this); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(*this); });
+    connect(cmdOpenResult, &QPushButton::clicked, this, &frmWheel::cmdOpenResult_Click);
+    connect(cmdSaveResult, &QPushButton::clicked, this, &frmWheel::cmdSaveResult_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmWheel::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (auto* sub = parentWidget())
             sub->close();
@@ -236,28 +241,6 @@ void frmWheel::load()
             c->addItem(candidates::presetName(i));
         c->setCurrentIndex(0);
     }
-    cboLS->clear();
-    cboLS->addItem(QStringLiteral("全部"));
-    for (int i = 10; i <= 100; i += 10)
-        cboLS->addItem(QString::number(i));
-    for (int i = 200; i <= 900; i += 100)
-        cboLS->addItem(QString::number(i));
-    cboLS->setCurrentIndex(0);
-    for (QComboBox* c : {cboLSMin, cboLSMax}) {
-        fillNumbers(c, 0, 20);
-        c->setCurrentIndex(0);
-    }
-    for (QComboBox* c : cboBJ) {
-        c->clear();
-        c->addItems({QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("="), QStringLiteral("<"),
-                     QStringLiteral("<=")});
-        c->setCurrentIndex(-1);
-    }
-    for (QComboBox* c : {txtMinError, txtMaxError}) {
-        fillNumbers(c, 0, 10);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
 
     const int shown = positionCount();
     for (int i = 0; i < 3; ++i) {
@@ -268,7 +251,6 @@ void frmWheel::load()
                            static_cast<QWidget*>(cboSelect[i]), static_cast<QWidget*>(cmdClear[i])})
             w->setVisible(visible);
     }
-    SSTab2->setCurrentIndex(0);
 
     ms3->setFixedCols(0);
     ms3->setFormatString(QStringLiteral("<序号  |<号码  "));
@@ -283,9 +265,16 @@ void frmWheel::load()
 
 void frmWheel::recomputeDigitSets()
 {
-    CalcHotNo(*this);
-    CalcLinNo(*this);
-    CalcFuNo(*this);
+    using filter::Arr;
+    const filterstats::DigitSetBoxes shown = filterstats::updateDigitSets(m_held, positionCount(), m_stats);
+    const std::pair<Arr, const std::optional<filterstats::DigitSets>*> rows[3] = {
+        {Arr::txtHot, &shown.hot}, {Arr::txtLin, &shown.lin}, {Arr::txtFu, &shown.fu}};
+    for (const auto& [boxes, sets] : rows)
+        if (*sets)
+            for (int i = 0; i < 3; ++i)
+                filterPages->setText(boxes, i, (**sets)[std::size_t(i)]);
+    if (shown.fu)
+        lblLastNo->setText(QStringLiteral("上期奖号：") + (*shown.fu)[0]);
 }
 
 void frmWheel::forecastIssueChanged()
@@ -334,11 +323,6 @@ void frmWheel::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
-}
-
-QLineEdit* frmWheel::patternBox(int index) const
-{
-    return filterPages->patternBox(index);
 }
 
 void frmWheel::cboSelect_Click(int index)
@@ -533,4 +517,76 @@ void frmWheel::setResultCount(const QString& text)
 QPoint frmWheel::editDialogOrigin() const
 {
     return frame2->mapToGlobal(QPoint(0, 0));
+}
+
+QStringList frmWheel::gridColumn(int col) const
+{
+    QStringList out;
+    for (int r = 1; r < ms3->rows(); ++r)
+        out.append(ms3->textMatrix(r, col));
+    return out;
+}
+
+void frmWheel::cmdOpenResult_Click()
+{
+    if (const auto rows = wheel::openBetFile(this))
+        showBetRows(*rows);
+}
+
+void frmWheel::showBetRows(const std::vector<BetRow>& rows)
+{
+    const int count = int(rows.size());
+    BusyGuard busy;
+    hourglass::set();
+    ms3->setRedraw(false);
+    ms3->setRows(1);
+    ms3->setRows(1 + count);
+    gResultNo = QStringList(count + 1);
+    WaitProgress progress(this);
+    progress.start(count);
+    for (int r = 1; r <= count; ++r) {
+        ms3->setTextMatrix(r, 0, rows[std::size_t(r - 1)].serial);
+        ms3->setTextMatrix(r, 1, rows[std::size_t(r - 1)].bet);
+        if (r % 100 == 0) {
+            progress.setValue(r);
+            progress.yield(); // loading runs to its end; Cancel only closes the window
+        }
+        gResultNo[r - 1] = rows[std::size_t(r - 1)].bet;
+    }
+    progress.finish();
+    ms3->setRedraw(true);
+    hourglass::restore();
+    setCounts({QStringLiteral("0"), QString::number(count)});
+}
+
+void frmWheel::cmdSaveResult_Click()
+{
+    std::vector<QStringList> rows;
+    rows.reserve(std::size_t(ms3->rows()));
+    for (int r = 0; r < ms3->rows(); ++r)
+        rows.push_back(ms3->rowTexts(r));
+    wheel::saveBetFile(this, rows);
+}
+
+void frmWheel::cmdPrint_Click()
+{
+    if (ms3->rows() < 2)
+        return;
+    wheel::printBetSheet(this, c_txtItem->text(), gridColumn(1));
+}
+
+void frmWheel::cmdSel_Click(int index)
+{
+    if (index < 0 || index > 9)
+        return;
+    if (const auto text = wheel::pickPatterns(this, index, filterPages->patternText(index)))
+        filterPages->setPatternText(index, *text);
+}
+
+void frmWheel::cmdOpen_Click(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    if (const auto list = wheel::editIntersection(this, index, filterPages->text(filter::Arr::txtJJ, index)))
+        filterPages->setText(filter::Arr::txtJJ, index, *list);
 }

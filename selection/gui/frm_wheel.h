@@ -1,12 +1,13 @@
 #pragma once
 // The number-selection window "综合选号": candidate digits, bet types, the
 // forecast issue, the bet list, and the six filter pages of the filter half.
-// Other windows use its public operations only. The controls stay public for
-// the window's own parts beside it (bet file, pick dialogs, statistics) and
-// for tests and benchmarks, which read and drive them by the system's names.
+// Other windows use its public operations only; its parts beside it (bet
+// file, bet sheet, pick dialogs) are handed what they need and answer with
+// what the window then shows.
 
 #include "app/gui/grid_popup.h"
 #include "filter/core/filter_statistics.h"
+#include "selection/core/bet_file.h"
 #include "selection/core/bet_list.h"
 #include "store/core/draw.h"
 
@@ -22,13 +23,11 @@ class DrawDatabase;
 class FilterPages;
 class FlexGrid;
 class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTabWidget;
 class XpCmdButton;
 
 class frmWheel : public QWidget, public BetListHost
@@ -43,55 +42,6 @@ public:
     // The open window; opens it with its set-up when it is closed.
     static frmWheel* openInstance();
 
-    // --- Number selection (subsystem 3) ---
-    QGroupBox* Frame15 = nullptr;
-    QLabel* Label2[3] = {};
-    DigitListEdit* meNo[3] = {};
-    QComboBox* cboSelect[3] = {};
-    XpCmdButton* cmdClear[3] = {};
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* opType[5] = {};
-    QButtonGroup* opTypeGroup = nullptr;
-    QLineEdit* c_txtItem = nullptr;
-    QLabel* lblLastNo = nullptr;
-    QGroupBox* frame2 = nullptr;
-    FlexGrid* ms3 = nullptr;
-    QLabel* lblInfo[4] = {};
-
-    XpCmdButton* cmdOpenFilter = nullptr;
-    XpCmdButton* cmdSaveFilter = nullptr;
-    XpCmdButton* cmdCleanFilter = nullptr;
-    XpCmdButton* cmdSelectNo = nullptr;
-    XpCmdButton* cmdFilter = nullptr;
-    XpCmdButton* cmdOpenResult = nullptr;
-    XpCmdButton* cmdSaveResult = nullptr;
-    XpCmdButton* cmdDxToZx = nullptr;
-    XpCmdButton* cmdZxToDx = nullptr;
-    XpCmdButton* cmdVerify = nullptr;
-    XpCmdButton* cmdPrint = nullptr;
-    XpCmdButton* cmdClose = nullptr;
-
-    // --- Filter half: the controls the selection half fills or reads ---
-    QTabWidget* SSTab2 = nullptr;
-    FilterPages* filterPages = nullptr; // the six pages; SSTab2 is the same widget
-    QCheckBox* chkError = nullptr;
-    QComboBox* txtMinError = nullptr;
-    QComboBox* txtMaxError = nullptr;
-    QComboBox* cboLS = nullptr;
-    QComboBox* cboLSMin = nullptr;
-    QComboBox* cboLSMax = nullptr;
-    QComboBox* cboBJ[3] = {};
-    QCheckBox* chkLS0 = nullptr; // chkLS(0) "历史奖号"
-    // Digit-set boxes 0..2 and pattern boxes 3..4 of 热温冷, 邻孤传, 复隔中.
-    QLineEdit* txtHot[5] = {};
-    QLineEdit* txtLin[5] = {};
-    QLineEdit* txtFu[5] = {};
-    QLineEdit* txtDZ[2] = {};
-    QLineEdit* txt012[2] = {};
-    XpCmdButton* cmdSel[10] = {}; // the "…" pattern buttons
-    QLineEdit* txtJJ[2] = {};
-    XpCmdButton* cmdOpen[2] = {}; // the "…" intersection buttons
-
     // The held draws: all draws after set-up, the draws below the forecast
     // issue once one is entered.
     const Draws& heldDraws() const { return m_held; }
@@ -101,9 +51,9 @@ public:
     // strings. FuNo[0] is the latest number the amplitude conditions compare with.
     filterstats::FilterStatistics& statistics() { return m_stats; }
     const filterstats::FilterStatistics& statistics() const { return m_stats; }
-
-    // The pattern box that cmdSel(index) edits.
-    QLineEdit* patternBox(int index) const;
+    // The digit sets of 热温冷, 邻孤传 and 复隔中, their boxes and the latest
+    // number from the held draws.
+    void recomputeDigitSets();
 
     // Public operations.
     void cboSelect_Click(int index);
@@ -125,6 +75,13 @@ public:
     void UnDelFilterTag() override;
     // "过  滤": the filter run over the bet list.
     void cmdFilter_Click();
+    // "打开投注", "保存投注", "打 印".
+    void cmdOpenResult_Click();
+    void cmdSaveResult_Click();
+    void cmdPrint_Click();
+    // The "…" pattern buttons cmdSel(index) and intersection buttons cmdOpen(index).
+    void cmdSel_Click(int index);
+    void cmdOpen_Click(int index);
 
     // Replaces the bet list with finished bets numbered 1..n and sets the
     // counts as a new list (the picking windows hand their bets over here).
@@ -155,13 +112,14 @@ private:
     void buildFilterHalf();
     void buildButtonRow();
     void load();
-    void recomputeDigitSets();
     // The held draws become those below the forecast issue; the digit sets stay.
     void selectDrawsBeforeForecast();
     void showBets(const QStringList& bets, int arraySize);
     void convert(QStringList (*conversion)(const QStringList&));
     // The bets of rows 1..n as the bet array holds them.
     QStringList currentBets() const;
+    // Column `col` of rows 1..n as the grid shows it.
+    QStringList gridColumn(int col) const;
     void gridRightPressed(const QPoint& globalPos);
     void gridDoubleClicked();
     enum class MarkOperation
@@ -170,6 +128,38 @@ private:
         KeepMarked
     };
     void markOperation(MarkOperation op);
+    // The rows of a bet file as the list, serials as they were written.
+    void showBetRows(const std::vector<BetRow>& rows);
+
+    QGroupBox* Frame15 = nullptr;
+    QLabel* Label2[3] = {};
+    DigitListEdit* meNo[3] = {};
+    QComboBox* cboSelect[3] = {};
+    XpCmdButton* cmdClear[3] = {};
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* opType[5] = {};
+    QButtonGroup* opTypeGroup = nullptr;
+    QLineEdit* c_txtItem = nullptr;
+    QLabel* lblLastNo = nullptr;
+    QGroupBox* frame2 = nullptr;
+    FlexGrid* ms3 = nullptr;
+    QLabel* lblInfo[4] = {};
+
+    XpCmdButton* cmdOpenFilter = nullptr;
+    XpCmdButton* cmdSaveFilter = nullptr;
+    XpCmdButton* cmdCleanFilter = nullptr;
+    XpCmdButton* cmdSelectNo = nullptr;
+    XpCmdButton* cmdFilter = nullptr;
+    XpCmdButton* cmdOpenResult = nullptr;
+    XpCmdButton* cmdSaveResult = nullptr;
+    XpCmdButton* cmdDxToZx = nullptr;
+    XpCmdButton* cmdZxToDx = nullptr;
+    XpCmdButton* cmdVerify = nullptr;
+    XpCmdButton* cmdPrint = nullptr;
+    XpCmdButton* cmdClose = nullptr;
+
+    // The filter half (the tab control SSTab2).
+    FilterPages* filterPages = nullptr;
 
     Draws m_held;
     filterstats::FilterStatistics m_stats;

@@ -6,6 +6,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QScreen>
 
 PatternPickDialog::PatternPickDialog(const QString& objectName, int boxCount, QWidget* parent)
@@ -35,6 +37,20 @@ PatternPickDialog::PatternPickDialog(const QString& objectName, int boxCount, QW
     connect(cmdClear, &QPushButton::clicked, this, &PatternPickDialog::cmdClear_Click);
     connect(cmdOk, &QPushButton::clicked, this, &PatternPickDialog::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &PatternPickDialog::cmdCancel_Click);
+}
+
+void PatternPickDialog::layOut(int perLine, bool downColumns, int buttonRow, int buttonColumn)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    for (int i = 0; i < int(chkOp.size()); ++i) {
+        const int line = i / perLine, place = i % perLine;
+        grid->addWidget(chkOp[std::size_t(i)], downColumns ? place : line, downColumns ? line : place);
+    }
+    auto* buttons = new QHBoxLayout;
+    for (XpCmdButton* b : {cmdAll, cmdClear, cmdOk, cmdCancel})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, buttonRow, buttonColumn, 1, 3);
 }
 
 void PatternPickDialog::load(const QString& title, const QStringList& captions)

@@ -16,13 +16,6 @@ class PatternPickDialog : public QDialog
 {
     Q_OBJECT
 public:
-    std::vector<QCheckBox*> chkOp;
-    QButtonGroup* chkOpGroup = nullptr;
-    XpCmdButton* cmdAll = nullptr;
-    XpCmdButton* cmdClear = nullptr;
-    XpCmdButton* cmdOk = nullptr;
-    XpCmdButton* cmdCancel = nullptr;
-
     void cmdAll_Click();
     void cmdClear_Click();
     void cmdOk_Click();
@@ -33,9 +26,21 @@ public:
 
 protected:
     PatternPickDialog(const QString& objectName, int boxCount, QWidget* parent);
+    // The boxes in a grid of `perLine` to a line, down the columns when
+    // `downColumns`, and the row of the four buttons at (buttonRow,
+    // buttonColumn) spanning three columns.
+    void layOut(int perLine, bool downColumns, int buttonRow, int buttonColumn);
     // Titles and captions of the kind (left as designed when `captions` is
     // empty), then the ticks from gSelectNo.
     void load(const QString& title, const QStringList& captions);
     virtual QString keyOf(const QString& caption) const = 0;
     void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<QCheckBox*> chkOp;
+    QButtonGroup* chkOpGroup = nullptr;
+    XpCmdButton* cmdAll = nullptr;
+    XpCmdButton* cmdClear = nullptr;
+    XpCmdButton* cmdOk = nullptr;
+    XpCmdButton* cmdCancel = nullptr;
 };

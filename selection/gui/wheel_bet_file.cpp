@@ -4,18 +4,14 @@
 #include "app/core/globals.h"
 #include "app/core/settings.h"
 #include "app/gui/file_dialog.h"
-#include "app/gui/flex_grid.h"
 #include "app/gui/frm_wait.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
-#include "selection/core/bet_file.h"
 #include "selection/core/bet_sheet.h"
-#include "selection/gui/frm_wheel.h"
 
-#include <QLabel>
-#include <QLineEdit>
+namespace wheel {
 
 namespace {
 
@@ -28,94 +24,54 @@ void showError(QWidget* parent, const QString& text)
 
 } // namespace
 
-void cmdOpenResult_Click(frmWheel& w)
+std::optional<std::vector<BetRow>> openBetFile(QWidget* parent)
 {
-    const LoopGuard guard(&w);
-    const QString name = FileDialog::getOpenFileName(&w, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
+    const LoopGuard guard(parent);
+    const QString name =
+        FileDialog::getOpenFileName(parent, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
     if (name.isEmpty() || guard.gone())
-        return;
-    // The whole file is read and checked before the list is touched, so a bad
-    // file leaves the current bets and counts as they were.
+        return std::nullopt;
     hourglass::set();
     auto read = readBetFile(name);
-    if (auto* e = std::get_if<BetFileError>(&read)) {
-        hourglass::restore();
-        showError(&w, e->text);
-        return;
-    }
-    const std::vector<BetRow>& rows = std::get<std::vector<BetRow>>(read);
-    const int count = int(rows.size());
-
-    BusyGuard busy;
-    FlexGrid* grid = w.ms3;
-    grid->setRedraw(false);
-    grid->setRows(1);
-    grid->setRows(1 + count);
-    gResultNo = QStringList(count + 1);
-    WaitProgress progress(&w);
-    progress.start(count);
-    for (int r = 1; r <= count; ++r) {
-        grid->setTextMatrix(r, 0, rows[r - 1].serial);
-        grid->setTextMatrix(r, 1, rows[r - 1].bet);
-        if (r % 100 == 0) {
-            progress.setValue(r);
-            progress.yield(); // loading runs to its end; Cancel only closes the window
-        }
-        gResultNo[r - 1] = rows[r - 1].bet;
-    }
-    progress.finish();
-    grid->setRedraw(true);
     hourglass::restore();
-    w.lblInfo[1]->setText(QStringLiteral("0"));
-    w.lblInfo[3]->setText(QString::number(count));
+    if (auto* e = std::get_if<BetFileError>(&read)) {
+        showError(parent, e->text);
+        return std::nullopt;
+    }
+    return std::get<std::vector<BetRow>>(std::move(read));
 }
 
-void cmdSaveResult_Click(frmWheel& w)
+void saveBetFile(QWidget* parent, const std::vector<QStringList>& rows)
 {
-    const LoopGuard guard(&w);
-    const QString name = FileDialog::getSaveFileName(&w, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
+    const LoopGuard guard(parent);
+    const QString name =
+        FileDialog::getSaveFileName(parent, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
     if (name.isEmpty() || guard.gone())
         return;
     BusyGuard busy;
     hourglass::set();
-    FlexGrid* grid = w.ms3;
-    grid->setRedraw(false);
-    std::vector<QStringList> rows;
-    rows.reserve(std::size_t(grid->rows()));
-    for (int r = 0; r < grid->rows(); ++r)
-        rows.push_back(grid->rowTexts(r));
-    WaitProgress progress(&w);
+    WaitProgress progress(parent);
     const auto error = writeBetFile(name, rows, progress);
-    grid->setRedraw(true);
     hourglass::restore();
     if (error)
-        showError(&w, error->text);
+        showError(parent, error->text);
 }
 
-void cmdPrint_Click(frmWheel& w)
+void printBetSheet(QWidget* parent, const QString& issue, const QStringList& bets)
 {
-    FlexGrid* grid = w.ms3;
-    if (grid->rows() < 2)
-        return;
     const BetSheetLayout layout = readBetSheetLayout();
     gLineZhu = std::int16_t(layout.lineZhu);
     gLineGe = std::int16_t(layout.lineGe);
     gZuNo = std::int16_t(layout.zuNo);
-
-    grid->setRedraw(false);
-    QStringList bets;
-    for (int r = 1; r < grid->rows(); ++r)
-        bets << grid->textMatrix(r, 1);
-    const QString text =
-        betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), w.c_txtItem->text(), bets, layout);
+    const QString text = betSheetText(QStringLiteral("3D彩青禾 ") + settings::makerUrl(), issue, bets, layout);
     const QString path = betSheetPath();
-    const auto error = writeBetSheet(path, text);
-    grid->setRedraw(true);
-    if (error) {
-        showError(&w, *error);
+    if (const auto error = writeBetSheet(path, text)) {
+        showError(parent, *error);
         return;
     }
     // Without an editor the sheet would be written with no sign of it.
     if (!OutsideProgram::openInTextEditor(path))
-        MessageBox::notice(&w, QStringLiteral("没有找到文本编辑器！投注结果已保存在：\n") + path);
+        MessageBox::notice(parent, QStringLiteral("没有找到文本编辑器！投注结果已保存在：\n") + path);
 }
+
+} // namespace wheel

@@ -14,11 +14,8 @@
 #include "filter/core/filter_run.h"
 #include "filter/core/run_checks.h"
 #include "filter/gui/filter_pages.h"
-#include "selection/gui/wheel_statistics.h"
 #include "store/core/draw_database.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -29,13 +26,6 @@ void notice(QWidget* parent, const QString& text)
     MessageBox::show(parent, kTitle, text, MessageBox::Icon::Information, MessageBox::Buttons::Ok);
 }
 
-QStringList column(const FlexGrid* grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r < grid->rows(); ++r)
-        out.append(grid->textMatrix(r, col));
-    return out;
-}
 } // namespace
 
 void frmWheel::selectDrawsBeforeForecast()
@@ -51,7 +41,6 @@ void frmWheel::selectDrawsBeforeForecast()
 
 void frmWheel::cmdFilter_Click()
 {
-    using filter::Arr;
     if (BusyGuard::isBusy())
         return;
     if (ms3->rows() < 2 || ms3->textMatrix(1, 1).isEmpty()) {
@@ -59,44 +48,20 @@ void frmWheel::cmdFilter_Click()
         return;
     }
     const LoopGuard guard(this);
-    if (chkError->isChecked()) {
-        // A limit that is no whole number would fail every bet: in delete
-        // mode a typo would empty the list.
-        struct Limit
-        {
-            QComboBox* box;
-            const char* missing;
-            const char* notWhole;
-        };
-        const Limit limits[2] = {{txtMinError, "请先填入允许过滤最小错误数!", "允许过滤最小错误数应为整数!"},
-                                 {txtMaxError, "请先填入允许过滤最大错误数!", "允许过滤最大错误数应为整数!"}};
-        for (const Limit& l : limits) {
-            if (rt::trim(l.box->currentText()).isEmpty()) {
-                notice(this, QString::fromUtf8(l.missing));
-                if (guard.gone())
-                    return;
-                l.box->setFocus();
+    {
+        // Settings that could only reject every bet stop the run here.
+        const filter::FilterState asSet = filterPages->state();
+        auto refusal = filter::toleranceRefusal(asSet);
+        if (!refusal)
+            refusal = filter::conditionRefusal(asSet, statistics());
+        if (refusal) {
+            notice(this, refusal->message);
+            if (guard.gone())
                 return;
-            }
-        }
-        for (const Limit& l : limits) {
-            if (!filter::wholeLimit(l.box->currentText())) {
-                notice(this, QString::fromUtf8(l.notWhole));
-                if (guard.gone())
-                    return;
-                l.box->setFocus();
-                return;
-            }
-        }
-    }
-    // Conditions that could only reject every bet stop the run here.
-    if (const auto refusal = filter::conditionRefusal(filterPages->state(), statistics())) {
-        notice(this, refusal->message);
-        if (guard.gone())
+            if (refusal->focus != filter::Arr::Count)
+                filterPages->focusControl(refusal->focus);
             return;
-        if (refusal->focus != filter::Arr::Count)
-            filterPages->control(refusal->focus)->setFocus();
-        return;
+        }
     }
     const MessageBox::Answer answer = MessageBox::show(this, kTitle, QStringLiteral("过滤过程中是否保留删除标记?"),
                                                        MessageBox::Icon::Question, MessageBox::Buttons::YesNoCancel);
@@ -115,21 +80,20 @@ void frmWheel::cmdFilter_Click()
     progress.start(n);
     ms3->setRedraw(false);
     const filter::FilterState state = filterPages->state();
-    for (int i = 0; i <= 10; i += 2)
-        if (state.on(Arr::chkYl, i)) {
-            CalcYiLou(*this);
-            break;
-        }
-    if (state.on(Arr::chkLS, 0)) {
-        if (rt::trim(cboLS->currentText()).isEmpty()) {
+    // Only what the enabled conditions read is computed from the held draws.
+    if (filter::needsOmissions(state))
+        m_stats.yiLou = filterstats::CalcYiLou(m_held, positionCount());
+    if (filter::needsHistory(state)) {
+        if (const auto refusal = filter::periodRefusal(state)) {
             progress.finish();
             ms3->setRedraw(true);
             work.release(filterPages);
-            notice(this, QStringLiteral("请输入排除期数"));
-            cboLS->setFocus();
+            notice(this, refusal->message);
+            filterPages->focusControl(refusal->focus);
             return;
         }
-        CalcHistoryNo(*this);
+        if (auto h = filterstats::CalcHistoryNo(m_held, state.text(filter::Arr::cboLS), positionCount()))
+            m_stats.history = *h;
     }
 
     const filter::FilterProgram program(state, statistics(), positionCount());
@@ -197,8 +161,8 @@ void frmWheel::markOperation(MarkOperation op)
     const betlist::Counts before = counts();
     if (before.filtered.isEmpty())
         return;
-    const QStringList serials = column(ms3, 0);
-    const QStringList bets = column(ms3, 1);
+    const QStringList serials = gridColumn(0);
+    const QStringList bets = gridColumn(1);
     const int marked = filter::markedCount(serials);
     if (marked == 0)
         return;

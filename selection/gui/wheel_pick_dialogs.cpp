@@ -7,39 +7,34 @@
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
-#include "selection/gui/frm_wheel.h"
 
-#include <QLineEdit>
+namespace wheel {
 
-void cmdSel_Click(frmWheel& w, int index)
+std::optional<QString> pickPatterns(QWidget* parent, int index, const QString& text)
 {
-    QLineEdit* box = w.patternBox(index);
-    if (!box)
-        return;
     gSelectIndex = std::int16_t(index);
-    gSelectNo = rt::trim(box->text());
-    const LoopGuard guard(box);
+    gSelectNo = rt::trim(text);
+    const LoopGuard guard(parent);
     if (patterns::isBoxIndex(index)) {
-        ModalDialog<frmSelect_Zx> dialog(&w);
+        ModalDialog<frmSelect_Zx> dialog(parent);
         dialog.exec();
     } else {
-        ModalDialog<frmSelect_Dx> dialog(&w);
+        ModalDialog<frmSelect_Dx> dialog(parent);
         dialog.exec();
     }
     if (guard.gone())
-        return;
-    // After "取 消" this gives the box back its own text, trimmed.
-    box->setText(gSelectNo);
+        return std::nullopt;
+    return gSelectNo;
 }
 
-void cmdOpen_Click(frmWheel& w, int index)
+std::optional<QString> editIntersection(QWidget* parent, int index, const QString& list)
 {
-    if (index < 0 || index > 1)
-        return;
     gJiaoJiIndex = std::int16_t(index);
-    QLineEdit* box = w.txtJJ[index];
-    const LoopGuard guard(box);
-    ModalDialog<frmJiaoJi> dialog(box->text(), &w);
-    if (dialog.exec() == QDialog::Accepted && !guard.gone())
-        box->setText(dialog->list());
+    const LoopGuard guard(parent);
+    ModalDialog<frmJiaoJi> dialog(list, parent);
+    if (dialog.exec() != QDialog::Accepted || guard.gone())
+        return std::nullopt;
+    return dialog->list();
 }
+
+} // namespace wheel

@@ -3,7 +3,6 @@
 
 #include "app/gui/xp_cmd_button.h"
 
-#include <QComboBox>
 #include <QString>
 
 namespace wheel {
@@ -16,12 +15,6 @@ template <typename T> inline T* named(T* w, const QString& name)
 inline QString idx(const char* base, int i)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(i);
-}
-inline void fillNumbers(QComboBox* c, int from, int to)
-{
-    c->clear();
-    for (int i = from; i <= to; ++i)
-        c->addItem(QString::number(i));
 }
 // A button only as wide as its caption needs (the style's minimum width for
 // push buttons is wider than the short captions here).

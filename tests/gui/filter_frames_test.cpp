@@ -1,18 +1,20 @@
 // The frames of the filter pages as the number-selection window shows them:
 // each frame's caption, the page it sits on and its cell on the page, and the
 // frame that holds every control of every control array.
+#include "controls.h"
 #include "filter/core/control_arrays.h"
 #include "filter/gui/filter_page.h"
-#include "filter/gui/filter_pages.h"
 #include "selection/gui/frm_wheel.h"
 #include "window_env.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMap>
+#include <QTabWidget>
 #include <QTest>
 
 using filter::Arr;
+using testenv::control;
 
 namespace {
 
@@ -97,7 +99,7 @@ private slots:
     void framesAndTheirPages()
     {
         frmWheel w;
-        FilterPages& pages = *w.filterPages;
+        const QTabWidget& pages = *control<QTabWidget>(w, "SSTab2");
         QCOMPARE(pages.findChildren<QGroupBox*>().size(), qsizetype(std::size(kFrames)));
         for (const ExpectedFrame& e : kFrames) {
             const QString name = QString::fromLatin1(e.frame);
@@ -105,12 +107,13 @@ private slots:
             QVERIFY2(box, e.frame);
             QCOMPARE(box->title(), QString::fromUtf8(e.title));
             QCOMPARE(tabOf(pages, box), e.page);
-            const int item = pages.page(e.page)->pageGrid()->indexOf(box);
+            QGridLayout* grid = control<FilterPage>(w, QStringLiteral("SSTab2_page_%1").arg(e.page))->pageGrid();
+            const int item = grid->indexOf(box);
             QCOMPARE(item >= 0, e.row >= 0);
             if (item < 0)
                 continue;
             int row = 0, col = 0, rowSpan = 0, colSpan = 0;
-            pages.page(e.page)->pageGrid()->getItemPosition(item, &row, &col, &rowSpan, &colSpan);
+            grid->getItemPosition(item, &row, &col, &rowSpan, &colSpan);
             QCOMPARE(QList<int>({row, col, rowSpan, colSpan}), QList<int>({e.row, e.col, e.rowSpan, 1}));
         }
     }
@@ -118,16 +121,15 @@ private slots:
     void everyControlLiesInItsFrame()
     {
         frmWheel w;
-        FilterPages& pages = *w.filterPages;
+        const QTabWidget& pages = *control<QTabWidget>(w, "SSTab2");
         for (const filter::ArraySpec& s : filter::arraySpecs()) {
             for (int i = 0; i < s.size; ++i) {
-                QWidget* control = pages.control(s.id, i);
                 const QString name = filter::objectName(s.id, i);
-                QVERIFY2(control, qPrintable(name));
-                QGroupBox* frame = frameOf(control);
+                QWidget* c = control(w, name);
+                QGroupBox* frame = frameOf(c);
                 QVERIFY2((frame ? frame->objectName() : QString()) == expectedHome(s.id, i), qPrintable(name));
                 if (!frame)
-                    QVERIFY2(tabOf(pages, control) == 0, qPrintable(name));
+                    QVERIFY2(tabOf(pages, c) == 0, qPrintable(name));
             }
         }
     }

@@ -24,7 +24,7 @@ const QString kPlay = QStringLiteral("全国3D彩");
 
 void fillBets(frmWheel& w, const QStringList& bets)
 {
-    testgrid::setBetRows(*w.ms3, bets);
+    testgrid::setBetRows(*testenv::control<FlexGrid>(w, "ms3"), bets);
 }
 
 QLineEdit* box(const frmCheckOk& d, const char* name)
@@ -105,7 +105,7 @@ private slots:
     void emptyPlayLeavesTheNumberEmpty()
     {
         frmWheel wheel;
-        wheel.ms3->setRows(1);
+        testenv::control<FlexGrid>(wheel, "ms3")->setRows(1);
         frmCheckOk d(&wheel);
         QCOMPARE(issues(d)->count(), 0);
         QVERIFY(box(d, "txtNo")->text().isEmpty());
@@ -193,7 +193,7 @@ private slots:
             bets << (i % 2 ? QStringLiteral("123") : QStringLiteral("321"));
         bets << QStringLiteral("999");
         fillBets(wheel, bets);
-        wheel.ms3->setTextMatrix(2, 0, QStringLiteral("×2"));
+        testenv::control<FlexGrid>(wheel, "ms3")->setTextMatrix(2, 0, QStringLiteral("×2"));
         frmCheckOk d(&wheel);
         d.resize(d.sizeHint());
         d.show();

@@ -5,6 +5,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "filter/gui/filter_pages.h"
 #include "grid_rows.h"
 #include "selection/gui/digit_list_edit.h"
@@ -34,7 +35,47 @@
 #include <tuple>
 
 namespace {
+using testenv::control;
+
 const QString kAll = QStringLiteral("0-1-2-3-4-5-6-7-8-9");
+
+FlexGrid* grid(const frmWheel& w)
+{
+    return control<FlexGrid>(w, "ms3");
+}
+// lblInfo(1) "过滤注数" and lblInfo(3) "结果注数".
+QLabel* info(const frmWheel& w, int i)
+{
+    return control<QLabel>(w, "lblInfo", i);
+}
+XpCmdButton* button(const frmWheel& w, const char* name)
+{
+    return control<XpCmdButton>(w, name);
+}
+QComboBox* combo(const frmWheel& w, const char* name)
+{
+    return control<QComboBox>(w, name);
+}
+QComboBox* combo(const frmWheel& w, const char* base, int i)
+{
+    return control<QComboBox>(w, base, i);
+}
+QLineEdit* edit(const frmWheel& w, const char* name)
+{
+    return control<QLineEdit>(w, name);
+}
+QLineEdit* edit(const frmWheel& w, const char* base, int i)
+{
+    return control<QLineEdit>(w, base, i);
+}
+DigitListEdit* meNo(const frmWheel& w, int i)
+{
+    return control<DigitListEdit>(w, "meNo", i);
+}
+QRadioButton* opType(const frmWheel& w, int i)
+{
+    return control<QRadioButton>(w, "opType", i);
+}
 
 void storeDraws(std::initializer_list<std::pair<int, const char*>> draws)
 {
@@ -51,7 +92,7 @@ using testgrid::column;
 // Bet rows with the given serials (a "×" in front marks a bet) and bets.
 void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
-    testgrid::setBetRows(*w.ms3, serials, bets);
+    testgrid::setBetRows(*grid(w), serials, bets);
     w.ReadGridData();
 }
 
@@ -82,50 +123,56 @@ private slots:
         frmWheel w;
         QCOMPARE(w.windowTitle(), QStringLiteral("综合选号"));
         QCOMPARE(w.heldDraws().size(), std::size_t(3));
-        QCOMPARE(w.c_txtItem->text(), QStringLiteral("2024004"));
+        QCOMPARE(edit(w, "c_txtItem")->text(), QStringLiteral("2024004"));
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(w.cboSelect[i]->count(), 23);
-            QCOMPARE(w.cboSelect[i]->currentText(), QStringLiteral("全部"));
-            QVERIFY(!w.cboSelect[i]->isEditable());
-            QCOMPARE(w.meNo[i]->digitList(), kAll);
+            QCOMPARE(combo(w, "cboSelect", i)->count(), 23);
+            QCOMPARE(combo(w, "cboSelect", i)->currentText(), QStringLiteral("全部"));
+            QVERIFY(!combo(w, "cboSelect", i)->isEditable());
+            QCOMPARE(meNo(w, i)->digitList(), kAll);
         }
-        QVERIFY(w.opType[0]->isChecked());
-        QCOMPARE(w.cboLS->count(), 19);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
-        QCOMPARE(w.cboLS->itemText(10), QStringLiteral("100"));
-        QCOMPARE(w.cboLS->itemText(11), QStringLiteral("200"));
-        for (QComboBox* c : {w.cboLSMin, w.cboLSMax}) {
+        QVERIFY(opType(w, 0)->isChecked());
+        const QComboBox* period = combo(w, "cboLS");
+        QCOMPARE(period->count(), 19);
+        QCOMPARE(period->currentText(), QStringLiteral("全部"));
+        QCOMPARE(period->itemText(10), QStringLiteral("100"));
+        QCOMPARE(period->itemText(11), QStringLiteral("200"));
+        for (QComboBox* c : {combo(w, "cboLSMin"), combo(w, "cboLSMax")}) {
             QCOMPARE(c->count(), 21);
             QCOMPARE(c->currentText(), QStringLiteral("0"));
         }
-        for (QComboBox* c : w.cboBJ) {
+        for (int i = 0; i < 3; ++i) {
+            const QComboBox* c = combo(w, "cboBJ", i);
             QCOMPARE(c->count(), 5);
             QCOMPARE(c->currentIndex(), -1);
             QVERIFY(!c->isEditable());
         }
-        for (QComboBox* c : {w.txtMinError, w.txtMaxError}) {
+        for (QComboBox* c : {combo(w, "txtMinError"), combo(w, "txtMaxError")}) {
             QCOMPARE(c->count(), 11);
             QCOMPARE(c->currentText(), QString());
             QVERIFY(c->isEditable());
         }
-        QCOMPARE(w.SSTab2->currentIndex(), 0);
-        QCOMPARE(w.SSTab2->count(), 6);
-        QCOMPARE(w.SSTab2->tabText(5), QStringLiteral("过滤条件六  "));
-        QCOMPARE(w.ms3->textMatrix(0, 0), QStringLiteral("序号  "));
-        QCOMPARE(w.ms3->textMatrix(0, 1), QStringLiteral("号码  "));
-        QCOMPARE(w.ms3->rows(), 2);
-        QCOMPARE(w.ms3->textMatrix(1, 1), QString());
-        for (XpCmdButton* b : {w.cmdOpenFilter, w.cmdSaveFilter, w.cmdCleanFilter, w.cmdFilter})
+        const auto* tabs = control<QTabWidget>(w, "SSTab2");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->count(), 6);
+        QCOMPARE(tabs->tabText(5), QStringLiteral("过滤条件六  "));
+        QCOMPARE(grid(w)->textMatrix(0, 0), QStringLiteral("序号  "));
+        QCOMPARE(grid(w)->textMatrix(0, 1), QStringLiteral("号码  "));
+        QCOMPARE(grid(w)->rows(), 2);
+        QCOMPARE(grid(w)->textMatrix(1, 1), QString());
+        for (XpCmdButton* b : {button(w, "cmdOpenFilter"), button(w, "cmdSaveFilter"), button(w, "cmdCleanFilter"),
+                               button(w, "cmdFilter")})
             QVERIFY(b->isEnabled());
-        QVERIFY(w.cmdSelectNo->isEnabled());
-        QCOMPARE(w.cmdSelectNo->text(), QStringLiteral("投  注"));
+        QVERIFY(button(w, "cmdSelectNo")->isEnabled());
+        QCOMPARE(button(w, "cmdSelectNo")->text(), QStringLiteral("投  注"));
         // The controls sit in the frames their page holds.
-        QCOMPARE(w.txtJJ[1]->parentWidget()->objectName(), QStringLiteral("Frame26"));
-        QCOMPARE(w.cboLS->parentWidget()->objectName(), QStringLiteral("Frame16"));
-        QCOMPARE(w.txtHot[4]->parentWidget()->objectName(), QStringLiteral("Frame7"));
-        QVERIFY(w.txtDZ[0]->isReadOnly());
-        QVERIFY(!w.txtHot[0]->isReadOnly());
-        QCOMPARE(w.patternBox(3), w.txtHot[4]);
+        QCOMPARE(edit(w, "txtJJ", 1)->parentWidget()->objectName(), QStringLiteral("Frame26"));
+        QCOMPARE(combo(w, "cboLS")->parentWidget()->objectName(), QStringLiteral("Frame16"));
+        QCOMPARE(edit(w, "txtHot", 4)->parentWidget()->objectName(), QStringLiteral("Frame7"));
+        QVERIFY(edit(w, "txtDZ", 0)->isReadOnly());
+        QVERIFY(!edit(w, "txtHot", 0)->isReadOnly());
+        // cmdSel(3) edits the 热温冷 straight patterns.
+        edit(w, "txtHot", 4)->setText(QStringLiteral("热热温"));
+        QCOMPARE(control<FilterPages>(w, "SSTab2")->patternText(3), QStringLiteral("热热温"));
     }
 
     void emptyPlayAndOtherDigitCounts()
@@ -134,25 +181,26 @@ private slots:
         gNoNum = 2;
         {
             frmWheel w;
-            QVERIFY(w.c_txtItem->text().isEmpty());
+            QVERIFY(edit(w, "c_txtItem")->text().isEmpty());
             QVERIFY(w.heldDraws().empty());
-            QVERIFY(w.meNo[2]->isHidden() && w.cboSelect[2]->isHidden() && w.Label2[2]->isHidden());
-            QVERIFY(!w.meNo[1]->isHidden());
+            QVERIFY(meNo(w, 2)->isHidden() && combo(w, "cboSelect", 2)->isHidden() &&
+                    control<QLabel>(w, "Label2", 2)->isHidden());
+            QVERIFY(!meNo(w, 1)->isHidden());
             // The hidden row picks nothing, so generation reports it.
             w.cmdSelectNo_Click();
             QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
         }
         gNoNum = 9;
         frmWheel w;
-        QVERIFY(!w.meNo[2]->isHidden());
-        QCOMPARE(w.meNo[2]->digitList(), kAll);
+        QVERIFY(!meNo(w, 2)->isHidden());
+        QCOMPARE(meNo(w, 2)->digitList(), kAll);
     }
 
     void forecastIssueRereadsTheHeldDraws()
     {
         storeDraws({{2024001, "123"}, {2024002, "456"}, {2024003, "789"}});
         frmWheel w;
-        QLineEdit* box = w.c_txtItem;
+        QLineEdit* box = edit(w, "c_txtItem");
         box->clear();
         QTest::keyClicks(box, QStringLiteral("20a24-0 03"));
         QCOMPARE(box->text(), QStringLiteral("2024003"));
@@ -197,17 +245,19 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        for (QWidget* p = w.cboLS->parentWidget(); p; p = p->parentWidget())
-            if (w.SSTab2->indexOf(p) >= 0)
-                w.SSTab2->setCurrentWidget(p);
-        QVERIFY(w.cboLS->isVisible());
+        QComboBox* cboLS = combo(w, "cboLS");
+        auto* tabs = control<QTabWidget>(w, "SSTab2");
+        for (QWidget* p = cboLS->parentWidget(); p; p = p->parentWidget())
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+        QVERIFY(cboLS->isVisible());
 
         // Keys go where the platform sends them: to the focused widget after a
         // click into the box, which for an editable combo box is the box itself.
-        QTest::mouseClick(w.cboLS->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(cboLS->lineEdit(), Qt::LeftButton);
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
-        QLineEdit* period = w.cboLS->lineEdit();
+        QLineEdit* period = cboLS->lineEdit();
         period->clear();
         QTest::keyClicks(focused, QStringLiteral("3a-.0"));
         QCOMPARE(period->text(), QStringLiteral("30"));
@@ -224,31 +274,31 @@ private slots:
         QCOMPARE(period->text(), QStringLiteral("35"));
 
         // The list's own entry is still there to choose, and typing after it.
-        w.cboLS->setCurrentIndex(0);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
-        w.cboLS->setCurrentIndex(10);
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("100"));
-        w.cboLS->setCurrentIndex(0);
+        cboLS->setCurrentIndex(0);
+        QCOMPARE(cboLS->currentText(), QStringLiteral("全部"));
+        cboLS->setCurrentIndex(10);
+        QCOMPARE(cboLS->currentText(), QStringLiteral("100"));
+        cboLS->setCurrentIndex(0);
         QTest::keyClicks(focused, QStringLiteral("a"));
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("全部"));
+        QCOMPARE(cboLS->currentText(), QStringLiteral("全部"));
     }
 
     void candidateBoxesPresetsAndClear()
     {
         frmWheel w;
-        w.cboSelect[1]->setCurrentIndex(22);
+        combo(w, "cboSelect", 1)->setCurrentIndex(22);
         w.cboSelect_Click(1);
-        QCOMPARE(w.meNo[1]->digitList(), QStringLiteral("0-4-6-8-9-_-_-_-_-_"));
-        w.cboSelect[1]->setCurrentIndex(0);
+        QCOMPARE(meNo(w, 1)->digitList(), QStringLiteral("0-4-6-8-9-_-_-_-_-_"));
+        combo(w, "cboSelect", 1)->setCurrentIndex(0);
         w.cboSelect_Click(1);
-        QCOMPARE(w.meNo[1]->digitList(), kAll);
+        QCOMPARE(meNo(w, 1)->digitList(), kAll);
 
-        w.cmdClear[0]->click();
-        QCOMPARE(w.meNo[0]->digitList(), QStringLiteral("_-_-_-_-_-_-_-_-_-_"));
-        QCOMPARE(w.cboSelect[0]->currentText(), QStringLiteral("全部"));
+        control<XpCmdButton>(w, "cmdClear", 0)->click();
+        QCOMPARE(meNo(w, 0)->digitList(), QStringLiteral("_-_-_-_-_-_-_-_-_-_"));
+        QCOMPARE(combo(w, "cboSelect", 0)->currentText(), QStringLiteral("全部"));
 
         // Typing: a place takes only a digit and the list keeps its shape.
-        DigitListEdit* box = w.meNo[0];
+        DigitListEdit* box = meNo(w, 0);
         box->setCursorPosition(0);
         QTest::keyClicks(box, QStringLiteral("9x1"));
         QCOMPARE(box->digitList().size(), 19);
@@ -260,38 +310,38 @@ private slots:
     void generationFillsTheBetList()
     {
         frmWheel w;
-        w.lblInfo[1]->setText(QStringLiteral("4"));
-        w.opType[1]->setChecked(true);
-        w.cmdSelectNo->click();
-        QCOMPARE(w.ms3->rows(), 91);
-        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(w.ms3->textMatrix(10, 1), QStringLiteral("011"));
-        QCOMPARE(w.ms3->textMatrix(90, 0), QStringLiteral("90"));
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("90"));
-        QCOMPARE(w.lblInfo[1]->text(), QString());
+        info(w, 1)->setText(QStringLiteral("4"));
+        opType(w, 1)->setChecked(true);
+        button(w, "cmdSelectNo")->click();
+        QCOMPARE(grid(w)->rows(), 91);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid(w)->textMatrix(10, 1), QStringLiteral("011"));
+        QCOMPARE(grid(w)->textMatrix(90, 0), QStringLiteral("90"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("90"));
+        QCOMPARE(info(w, 1)->text(), QString());
         QCOMPARE(gResultNo.size(), 1001); // one element per candidate and one more
-        QCOMPARE(gResultNo.mid(0, 90), column(w.ms3, 1));
+        QCOMPARE(gResultNo.mid(0, 90), column(grid(w), 1));
         QVERIFY(gResultNo[90].isEmpty());
 
         // An emptied box: the message, and the list stays as it was.
-        w.ms3->setTextMatrix(3, 0, QStringLiteral("×3"));
-        w.lblInfo[1]->setText(QStringLiteral("1"));
+        grid(w)->setTextMatrix(3, 0, QStringLiteral("×3"));
+        info(w, 1)->setText(QStringLiteral("1"));
         w.cmdClear_Click(2);
         w.cmdSelectNo_Click();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("提示信息"), QStringLiteral("请先选择号码"), Icon::Information,
                                        Buttons::Ok));
-        QCOMPARE(w.ms3->rows(), 91);
-        QCOMPARE(w.ms3->textMatrix(3, 0), QStringLiteral("×3"));
-        QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("1"));
+        QCOMPARE(grid(w)->rows(), 91);
+        QCOMPARE(grid(w)->textMatrix(3, 0), QStringLiteral("×3"));
+        QCOMPARE(info(w, 1)->text(), QStringLiteral("1"));
 
         // A bet type that keeps nothing leaves the header alone and "0".
         for (int i = 0; i < 3; ++i)
-            w.meNo[i]->setDigitList(QString::number(i + 1));
-        w.opType[3]->setChecked(true);
+            meNo(w, i)->setDigitList(QString::number(i + 1));
+        opType(w, 3)->setChecked(true);
         w.cmdSelectNo_Click();
-        QCOMPARE(w.ms3->rows(), 1);
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("0"));
-        QCOMPARE(w.lblInfo[1]->text(), QString());
+        QCOMPARE(grid(w)->rows(), 1);
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(info(w, 1)->text(), QString());
     }
 
     void generationYieldsWithTheBetListLocked()
@@ -301,15 +351,16 @@ private slots:
         QTimer::singleShot(0, &w, [&] {
             ran = true;
             busy = BusyGuard::isBusy();
-            buttonsOff = !w.cmdSelectNo->isEnabled() && !w.cmdZxToDx->isEnabled() && !w.cmdClose->isEnabled();
+            buttonsOff = !button(w, "cmdSelectNo")->isEnabled() && !button(w, "cmdZxToDx")->isEnabled() &&
+                         !button(w, "cmdClose")->isEnabled();
             w.cmdSelectNo_Click(); // a second start inside the first does nothing
             QVERIFY(!w.close());   // nor may the window close
         });
         w.cmdSelectNo_Click();
         QVERIFY(ran && busy && buttonsOff);
-        QCOMPARE(w.ms3->rows(), 1001);
-        QVERIFY(w.cmdSelectNo->isEnabled() && w.cmdClose->isEnabled());
-        QVERIFY(w.cmdFilter->isEnabled() && w.cmdOpenFilter->isEnabled());
+        QCOMPARE(grid(w)->rows(), 1001);
+        QVERIFY(button(w, "cmdSelectNo")->isEnabled() && button(w, "cmdClose")->isEnabled());
+        QVERIFY(button(w, "cmdFilter")->isEnabled() && button(w, "cmdOpenFilter")->isEnabled());
         QVERIFY(!BusyGuard::isBusy());
     }
 
@@ -335,10 +386,10 @@ private slots:
             waitStayed = during && frmWait::current() == during && during->isVisible() &&
                          during->bar()->maximum() == 1000 && during->cancelButton()->isVisibleTo(during);
         });
-        w->cmdSelectNo->click();
+        button(*w, "cmdSelectNo")->click();
         QVERIFY(tableOpened);
         QVERIFY(waitStayed);
-        QCOMPARE(w->ms3->rows(), 1001);
+        QCOMPARE(grid(*w)->rows(), 1001);
         QVERIFY(!frmWait::current());
         QVERIFY(!BusyGuard::isBusy());
     }
@@ -349,33 +400,33 @@ private slots:
         w.cmdZxToDx_Click();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先生成投注数据!"),
                                        Icon::Information, Buttons::Ok));
-        QCOMPARE(w.ms3->rows(), 2);
+        QCOMPARE(grid(w)->rows(), 2);
 
-        w.opType[4]->setChecked(true);
+        opType(w, 4)->setChecked(true);
         w.cmdSelectNo_Click();
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("220"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("220"));
         // Marks from a filter run go with the conversion.
-        w.ms3->setTextMatrix(2, 0, QStringLiteral("×2"));
-        w.lblInfo[1]->setText(QStringLiteral("1"));
-        w.cmdZxToDx->click();
-        QCOMPARE(w.ms3->rows(), 1001);
-        QCOMPARE(column(w.ms3, 1).mid(0, 8), (QStringList{"000", "001", "010", "100", "002", "020", "200", "003"}));
-        QCOMPARE(w.ms3->textMatrix(2, 0), QStringLiteral("2"));
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("1000"));
-        QCOMPARE(w.lblInfo[1]->text(), QString());
+        grid(w)->setTextMatrix(2, 0, QStringLiteral("×2"));
+        info(w, 1)->setText(QStringLiteral("1"));
+        button(w, "cmdZxToDx")->click();
+        QCOMPARE(grid(w)->rows(), 1001);
+        QCOMPARE(column(grid(w), 1).mid(0, 8), (QStringList{"000", "001", "010", "100", "002", "020", "200", "003"}));
+        QCOMPARE(grid(w)->textMatrix(2, 0), QStringLiteral("2"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("1000"));
+        QCOMPARE(info(w, 1)->text(), QString());
         QCOMPARE(gResultNo.size(), 1001);
-        QCOMPARE(gResultNo.mid(0, 1000), column(w.ms3, 1));
+        QCOMPARE(gResultNo.mid(0, 1000), column(grid(w), 1));
 
-        w.cmdDxToZx->click();
-        QCOMPARE(w.ms3->rows(), 221);
-        QCOMPARE(w.ms3->textMatrix(11, 1), QStringLiteral("011"));
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("220"));
+        button(w, "cmdDxToZx")->click();
+        QCOMPARE(grid(w)->rows(), 221);
+        QCOMPARE(grid(w)->textMatrix(11, 1), QStringLiteral("011"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("220"));
 
         // The picking windows' entry writes a new list the same way.
         w.writeBetList({QStringLiteral("371"), QStringLiteral("222")});
-        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
+        QCOMPARE(column(grid(w), 0), (QStringList{"1", "2"}));
         QCOMPARE(gResultNo, (QStringList{"371", "222", ""}));
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("2"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("2"));
     }
 
     void refreshOperations()
@@ -384,19 +435,19 @@ private slots:
         fillGrid(w, {"×3", "7", "×9"}, {"123", "456", "789"});
         QCOMPARE(gResultNo, (QStringList{"123", "456", "789", ""}));
         w.ReadGridData1();
-        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(grid(w), 0), (QStringList{"1", "2", "3"}));
 
-        w.ms3->setRows(1);
+        grid(w)->setRows(1);
         w.ReadGridData();
-        QCOMPARE(w.ms3->rows(), 2);
-        QCOMPARE(w.ms3->fixedRows(), 1);
+        QCOMPARE(grid(w)->rows(), 2);
+        QCOMPARE(grid(w)->fixedRows(), 1);
         QCOMPARE(gResultNo, QStringList{QString()});
     }
 
     void markOperations()
     {
         frmWheel w;
-        w.ms3->setRows(1);
+        grid(w)->setRows(1);
         w.DelTag();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先组合生成投注数据!"),
                                        Icon::Information, Buttons::Ok));
@@ -413,18 +464,18 @@ private slots:
         w.DelTag();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("确认删除全部过滤标记吗?"),
                                        Icon::Question, Buttons::OkCancel));
-        QCOMPARE(w.ms3->rows(), 6);
+        QCOMPARE(grid(w)->rows(), 6);
 
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.DelTag();
-        QCOMPARE(column(w.ms3, 1), (QStringList{"111", "333", "555"}));
-        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2", "3"}));
-        QCOMPARE(gResultNo.mid(0, 3), column(w.ms3, 1));
+        QCOMPARE(column(grid(w), 1), (QStringList{"111", "333", "555"}));
+        QCOMPARE(column(grid(w), 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(gResultNo.mid(0, 3), column(grid(w), 1));
         QCOMPARE(w.counts(), (betlist::Counts{QStringLiteral("2"), QStringLiteral("3")}));
         // Now the counts match the rows: a second run changes nothing.
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.DelTag();
-        QCOMPARE(w.ms3->rows(), 4);
+        QCOMPARE(grid(w)->rows(), 4);
 
         fillGrid(w, serials, bets);
         w.setCounts({QStringLiteral("2"), QStringLiteral("3")});
@@ -432,8 +483,8 @@ private slots:
         w.UnDelFilterTag();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("确认反向删除吗?（只保留带×的投注)"),
                                        Icon::Question, Buttons::OkCancel));
-        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
-        QStringList kept = column(w.ms3, 1);
+        QCOMPARE(column(grid(w), 0), (QStringList{"1", "2"}));
+        QStringList kept = column(grid(w), 1);
         kept.sort();
         QCOMPARE(kept, (QStringList{"222", "444"}));
         QCOMPARE(w.counts(), (betlist::Counts{QString(), QStringLiteral("2")}));
@@ -445,8 +496,8 @@ private slots:
         w.resize(1000, 700);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QPoint cell = w.ms3->visualRect(w.ms3->model()->index(0, 0)).center();
-        QTest::mousePress(w.ms3->viewport(), Qt::RightButton, {}, cell);
+        const QPoint cell = grid(w)->visualRect(grid(w)->model()->index(0, 0)).center();
+        QTest::mousePress(grid(w)->viewport(), Qt::RightButton, {}, cell);
         QVERIFY(gPopupGrid.isNull()); // no bets, no menu
 
         w.cmdSelectNo_Click();
@@ -459,12 +510,12 @@ private slots:
                 modal->close();
         });
         closer.start(50);
-        QTest::mousePress(w.ms3->viewport(), Qt::RightButton, {}, cell);
-        QCOMPARE(gPopupGrid.data(), w.ms3);
+        QTest::mousePress(grid(w)->viewport(), Qt::RightButton, {}, cell);
+        QCOMPARE(gPopupGrid.data(), grid(w));
 
         gPopupGrid = nullptr;
-        QTest::mouseDClick(w.ms3->viewport(), Qt::LeftButton, {}, cell);
-        QCOMPARE(gPopupGrid.data(), w.ms3);
+        QTest::mouseDClick(grid(w)->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(gPopupGrid.data(), grid(w));
     }
 
     // The first screen: maximised in the main window's start size, the whole
@@ -490,7 +541,7 @@ private slots:
                                 .arg(room.height())));
         QVERIFY(!m.mdiArea()->horizontalScrollBar()->isVisible());
         QVERIFY(!m.mdiArea()->verticalScrollBar()->isVisible());
-        w->cmdClose->click();
+        button(*w, "cmdClose")->click();
     }
 };
 

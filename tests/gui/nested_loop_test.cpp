@@ -14,7 +14,6 @@
 #include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_actions.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "tables/gui/frm_ana_grid.h"
@@ -270,12 +269,12 @@ private slots:
         row("frmYiLouList export", "m_yiloulist", "frmYiLouList", Loop::File,
             [](QWidget* w) { static_cast<frmYiLouList*>(w)->Toolbar1_ButtonClick(QStringLiteral("export")); });
         row("frmWheel save bets", "m_SmartWheel", "frmWheel", Loop::File,
-            [](QWidget* w) { cmdSaveResult_Click(*static_cast<frmWheel*>(w)); });
+            [](QWidget* w) { static_cast<frmWheel*>(w)->cmdSaveResult_Click(); });
         // Dialogs parented to the window go with it.
         row("frmAnaGrid find", "m_anagrid", "frmAnaGrid", Loop::Dialog,
             [](QWidget* w) { static_cast<frmAnaGrid*>(w)->Toolbar1_ButtonClick(QStringLiteral("find")); });
         row("frmWheel pattern pick", "m_SmartWheel", "frmWheel", Loop::Dialog,
-            [](QWidget* w) { cmdSel_Click(*static_cast<frmWheel*>(w), 0); });
+            [](QWidget* w) { static_cast<frmWheel*>(w)->cmdSel_Click(0); });
     }
     void windowClosedWhileItsDialogIsUp()
     {

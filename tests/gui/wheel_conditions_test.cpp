@@ -7,9 +7,11 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "filter/core/filter_statistics.h"
 #include "filter/core/filter_test.h"
 #include "filter/gui/filter_pages.h"
+#include "modal_driver.h"
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
@@ -27,50 +29,69 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
 
 using filter::Arr;
+using testenv::control;
 
 namespace {
 
 const QString kForecast = QStringLiteral("2026100");
 
+FlexGrid* grid(const frmWheel& w)
+{
+    return control<FlexGrid>(w, "ms3");
+}
+FilterPages* pages(const frmWheel& w)
+{
+    return control<FilterPages>(w, "SSTab2");
+}
+// The controls of the filter pages by their array and index.
+QCheckBox* check(const frmWheel& w, Arr a, int i)
+{
+    return control<QCheckBox>(w, filter::objectName(a, i));
+}
+QRadioButton* option(const frmWheel& w, Arr a, int i)
+{
+    return control<QRadioButton>(w, filter::objectName(a, i));
+}
+QLineEdit* edit(const frmWheel& w, Arr a, int i)
+{
+    return control<QLineEdit>(w, filter::objectName(a, i));
+}
+QComboBox* combo(const frmWheel& w, Arr a, int i = 0)
+{
+    return control<QComboBox>(w, filter::objectName(a, i));
+}
+
 void tick(frmWheel& w, Arr a, std::initializer_list<int> indexes)
 {
     for (int i : indexes)
-        w.filterPages->check(a, i)->setChecked(true);
+        check(w, a, i)->setChecked(true);
 }
 
 void type(frmWheel& w, Arr a, int i, const char* text)
 {
-    if (QLineEdit* e = w.filterPages->edit(a, i))
+    QWidget* box = control<QWidget>(w, filter::objectName(a, i));
+    if (auto* e = qobject_cast<QLineEdit*>(box))
         e->setText(QString::fromUtf8(text));
     else
-        w.filterPages->combo(a, i)->setEditText(QString::fromUtf8(text));
-}
-
-// Runs `drive` on the modal dialog once it is up.
-template <typename Dialog> void whenOpen(std::function<void(Dialog*)> drive)
-{
-    QTimer::singleShot(0, [drive] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        drive(d);
-    });
+        qobject_cast<QComboBox*>(box)->setEditText(QString::fromUtf8(text));
 }
 
 // Fills pattern box k through its "…" button, ticking the dialog's boxes.
 template <typename Dialog> void pick(frmWheel& w, int k, std::initializer_list<int> boxes)
 {
-    whenOpen<Dialog>([boxes](Dialog* d) {
-        for (int i : boxes)
-            d->chkOp[std::size_t(i)]->setChecked(true);
-        d->cmdOk->click();
-    });
-    w.filterPages->cmdSel(k)->click();
+    const auto picked =
+        testenv::whenModal<Dialog>(QStringLiteral("the pick dialog of cmdSel_%1").arg(k), [boxes](Dialog& d) {
+            for (int i : boxes)
+                control<QCheckBox>(d, "chkOp", i)->setChecked(true);
+            control<XpCmdButton>(d, "cmdOk")->click();
+        });
+    control<XpCmdButton>(w, "cmdSel", k)->click();
+    QVERIFY(picked.ran());
 }
 
 QStringList allStraight()
@@ -92,12 +113,12 @@ Kept runKept(frmWheel& w)
 {
     MessageBox::setNextAnswer(MessageBox::Answer::Yes);
     w.cmdFilter_Click();
-    const filter::FilterProgram program(w.filterPages->state(), w.statistics(), 3);
+    const filter::FilterProgram program(pages(w)->state(), w.statistics(), 3);
     int kept = 0;
     for (const QString& b : allStraight())
         kept += program.passes(b);
     const int filtered = w.counts().filtered.toInt();
-    w.filterPages->cmdCleanFilter_Click();
+    pages(w)->cmdCleanFilter_Click();
     return {1000 - filtered, kept};
 }
 
@@ -126,19 +147,19 @@ private slots:
     void everyFrameFiltersAsTheOneBetTest()
     {
         frmWheel w;
-        w.c_txtItem->setText(kForecast);
+        control<QLineEdit>(w, "c_txtItem")->setText(kForecast);
         w.forecastIssueChanged();
-        QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：") + held().back().number);
+        QCOMPARE(control<QLabel>(w, "lblLastNo")->text(), QStringLiteral("上期奖号：") + held().back().number);
         // The digit sets the conditions test come from the draws below the forecast issue.
         const auto hot = filterstats::CalcHotNo(held(), 3);
         QVERIFY(hot);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.txtHot[i]->text(), (*hot)[std::size_t(i)]);
+            QCOMPARE(edit(w, Arr::txtHot, i)->text(), (*hot)[std::size_t(i)]);
         filterstats::DigitSets fu;
         QVERIFY(filterstats::CalcFuNo(held(), fu));
-        QCOMPARE(w.txtFu[1]->text(), fu[1]);
+        QCOMPARE(edit(w, Arr::txtFu, 1)->text(), fu[1]);
         w.cmdSelectNo_Click();
-        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(grid(w)->rows(), 1001);
 
         struct FrameCase
         {
@@ -163,20 +184,20 @@ private slots:
                  tick(w, Arr::chk012, {0, 2, 3, 18, 20});
                  pick<frmSelect_Zx>(w, 8, {1, 2, 3, 4, 5});
                  pick<frmSelect_Dx>(w, 9, {0, 4, 8, 12, 13, 16, 20, 24, 26});
-                 QCOMPARE(w.txt012[0]->text(), QStringLiteral("210,201,120,102,111"));
-                 QCOMPARE(w.txt012[1]->text().left(11), QStringLiteral("000,011,022"));
+                 QCOMPARE(edit(w, Arr::txt012, 0)->text(), QStringLiteral("210,201,120,102,111"));
+                 QCOMPARE(edit(w, Arr::txt012, 1)->text().left(11), QStringLiteral("000,011,022"));
              }},
             {"大中小",
              [](frmWheel& w) {
                  tick(w, Arr::chkDZ, {6, 8, 9, 18, 22, 20});
                  pick<frmSelect_Zx>(w, 0, {1, 3, 5, 8, 9});
                  pick<frmSelect_Dx>(w, 1, {1, 2, 5, 7, 10, 11, 14, 15, 17, 19, 21, 23, 25});
-                 w.filterPages->option(Arr::OpDZ, 1)->click();
+                 option(w, Arr::OpDZ, 1)->click();
              }},
             {"质合",
              [](frmWheel& w) {
                  tick(w, Arr::chkZH, {0, 2, 3, 5, 6, 7, 9, 11, 16});
-                 w.filterPages->option(Arr::OpZH, 1)->click();
+                 option(w, Arr::OpZH, 1)->click();
              }},
             {"余数和",
              [](frmWheel& w) {
@@ -204,7 +225,7 @@ private slots:
              }},
             {"胆码 with the hidden rows of 胆码数字",
              [](frmWheel& w) {
-                 QVERIFY(!w.filterPages->Frame25()->isVisible());
+                 QVERIFY(!control<QGroupBox>(w, "Frame25")->isVisible());
                  tick(w, Arr::chkDan, {0, 1, 3, 5, 6, 8, 10, 11, 12, 58, 59, 60});
                  type(w, Arr::txtDan, 0, "0123456");
                  type(w, Arr::txtDan, 1, "01,12,23,34,45,56,67,78,89,90,02,13,24,35,46,57,68,79,80,91");
@@ -239,18 +260,20 @@ private slots:
             {"大小比较",
              [](frmWheel& w) {
                  tick(w, Arr::chkBJ, {0, 4});
-                 w.filterPages->combo(Arr::cboBJ, 0)->setCurrentText(QStringLiteral(">="));
-                 w.filterPages->combo(Arr::cboBJ, 2)->setCurrentText(QStringLiteral("<"));
+                 combo(w, Arr::cboBJ, 0)->setCurrentText(QStringLiteral(">="));
+                 combo(w, Arr::cboBJ, 2)->setCurrentText(QStringLiteral("<"));
              }},
             {"交集",
              [](frmWheel& w) {
                  tick(w, Arr::chkJJ, {0, 2});
-                 whenOpen<frmJiaoJi>([](frmJiaoJi* d) {
-                     d->txtNo->setPlainText(QStringLiteral("0123456789,13579,2468,"));
-                     d->cmdOk->click();
-                 });
-                 w.filterPages->cmdOpen(0)->click();
-                 QCOMPARE(w.txtJJ[0]->text(), QStringLiteral("0123456789,13579,2468,"));
+                 const auto edited =
+                     testenv::whenModal<frmJiaoJi>(QStringLiteral("the intersection dialog"), [](frmJiaoJi& d) {
+                         control<QPlainTextEdit>(d, "txtNo")->setPlainText(QStringLiteral("0123456789,13579,2468,"));
+                         control<XpCmdButton>(d, "cmdOk")->click();
+                     });
+                 control<XpCmdButton>(w, "cmdOpen", 0)->click();
+                 QVERIFY(edited.ran());
+                 QCOMPARE(edit(w, Arr::txtJJ, 0)->text(), QStringLiteral("0123456789,13579,2468,"));
                  type(w, Arr::txtJJ, 1, "345,579");
              }},
             {"自定义公式",
@@ -273,7 +296,7 @@ private slots:
     void historyExclusionWithBounds()
     {
         frmWheel w;
-        w.c_txtItem->setText(kForecast);
+        control<QLineEdit>(w, "c_txtItem")->setText(kForecast);
         w.forecastIssueChanged();
         w.cmdSelectNo_Click();
 
@@ -311,10 +334,10 @@ private slots:
         };
         for (const Case& c : cases) {
             tick(w, Arr::chkLS, {0});
-            w.filterPages->option(Arr::opLS, c.option)->click();
-            w.cboLS->setEditText(QStringLiteral("100"));
-            w.cboLSMin->setEditText(QString::fromLatin1(c.lo));
-            w.cboLSMax->setEditText(QString::fromLatin1(c.hi));
+            option(w, Arr::opLS, c.option)->click();
+            combo(w, Arr::cboLS)->setEditText(QStringLiteral("100"));
+            combo(w, Arr::cboLSMin)->setEditText(QString::fromLatin1(c.lo));
+            combo(w, Arr::cboLSMax)->setEditText(QString::fromLatin1(c.hi));
             const Kept kept = runKept(w);
             QCOMPARE(kept.window, c.expected);
             QCOMPARE(kept.oneBetTest, c.expected);
@@ -334,11 +357,11 @@ private slots:
 
         // A history bound that is no number.
         tick(w, Arr::chkLS, {0});
-        w.cboLSMin->setEditText(QStringLiteral("x"));
+        combo(w, Arr::cboLSMin)->setEditText(QStringLiteral("x"));
         w.cmdFilter_Click();
         QCOMPARE(MessageBox::shown().back().text, QStringLiteral("出现次数应为数字!"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
-        QCOMPARE(QApplication::focusWidget(), w.cboLSMin);
+        QCOMPARE(QApplication::focusWidget(), combo(w, Arr::cboLSMin));
         QCOMPARE(w.counts().filtered, QString());
         QCOMPARE(MessageBox::shown().size(), std::size_t(1)); // no question asked
     }
@@ -358,8 +381,8 @@ private slots:
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::shown().back().text, QStringLiteral("没有上期奖号,无法按振幅过滤!"));
             QCOMPARE(w.counts().filtered, QString());
-            QCOMPARE(w.ms3->rows(), 1001);
-            w.filterPages->cmdCleanFilter_Click();
+            QCOMPARE(grid(w)->rows(), 1001);
+            pages(w)->cmdCleanFilter_Click();
         }
     }
 };

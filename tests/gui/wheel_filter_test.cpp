@@ -6,6 +6,7 @@
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "filter/gui/filter_page.h"
 #include "filter/gui/filter_pages.h"
 #include "grid_rows.h"
@@ -28,14 +29,45 @@
 #include <optional>
 
 using filter::Arr;
+using testenv::control;
 using testgrid::column;
 
 namespace {
 
+FlexGrid* grid(const frmWheel& w)
+{
+    return control<FlexGrid>(w, "ms3");
+}
+XpCmdButton* button(const frmWheel& w, const char* name)
+{
+    return control<XpCmdButton>(w, name);
+}
+FilterPages* pages(const frmWheel& w)
+{
+    return control<FilterPages>(w, "SSTab2");
+}
+// The controls of the filter pages by their array and index.
+QCheckBox* check(const frmWheel& w, Arr a, int i = 0)
+{
+    return control<QCheckBox>(w, filter::objectName(a, i));
+}
+QRadioButton* option(const frmWheel& w, Arr a, int i)
+{
+    return control<QRadioButton>(w, filter::objectName(a, i));
+}
+QLineEdit* edit(const frmWheel& w, Arr a, int i = 0)
+{
+    return control<QLineEdit>(w, filter::objectName(a, i));
+}
+QComboBox* combo(const frmWheel& w, Arr a, int i = 0)
+{
+    return control<QComboBox>(w, filter::objectName(a, i));
+}
+
 void tick(frmWheel& w, Arr a, std::initializer_list<int> indexes, bool on = true)
 {
     for (int i : indexes)
-        w.filterPages->check(a, i)->setChecked(on);
+        check(w, a, i)->setChecked(on);
 }
 
 QString lastText()
@@ -75,7 +107,7 @@ private slots:
     {
         frmWheel w;
         w.cmdSelectNo_Click(); // all 1,000 straight bets
-        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(grid(w)->rows(), 1001);
         // 奇数个数 with only "3": bets of three odd digits pass.
         tick(w, Arr::chkOdd, {0, 4});
 
@@ -86,10 +118,10 @@ private slots:
         QCOMPARE(question.buttons, MessageBox::Buttons::YesNoCancel);
         QCOMPARE(question.icon, MessageBox::Icon::Question);
         QCOMPARE(w.counts(), counts("875", "125"));
-        QCOMPARE(w.ms3->rows(), 1001);
-        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("×1"));
-        QCOMPARE(w.ms3->textMatrix(112, 0), QStringLiteral("112")); // 111 passes
-        QCOMPARE(w.ms3->textMatrix(112, 1), QStringLiteral("111"));
+        QCOMPARE(grid(w)->rows(), 1001);
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("×1"));
+        QCOMPARE(grid(w)->textMatrix(112, 0), QStringLiteral("112")); // 111 passes
+        QCOMPARE(grid(w)->textMatrix(112, 1), QStringLiteral("111"));
         QCOMPARE(frmWait::current(), nullptr);
 
         // A second keep-marks run: a bet passing now loses its mark, a failing one keeps a single mark.
@@ -97,21 +129,21 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
         QCOMPARE(w.counts(), counts("0", "1000"));
-        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("1"));
         tick(w, Arr::chkOdd, {1, 2, 3}, false);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
-        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("×1"));
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("×1"));
 
         // 反向删除 keeps only the marked bets, renumbered.
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.UnDelFilterTag();
-        QCOMPARE(w.ms3->rows(), 876);
+        QCOMPARE(grid(w)->rows(), 876);
         QCOMPARE(w.counts(), counts("", "875"));
-        QCOMPARE(w.ms3->textMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(w.ms3->textMatrix(1, 1), QStringLiteral("000"));
+        QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(grid(w)->textMatrix(1, 1), QStringLiteral("000"));
         QCOMPARE(gResultNo.size(), 876);
 
         // Delete mode: only three even digits left.
@@ -120,11 +152,11 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QCOMPARE(w.counts(), counts("750", "125"));
-        QCOMPARE(w.ms3->rows(), 126);
-        QCOMPARE(column(w.ms3, 0).first(), QStringLiteral("1"));
-        QCOMPARE(column(w.ms3, 0).last(), QStringLiteral("125"));
-        QCOMPARE(column(w.ms3, 1).last(), QStringLiteral("888"));
-        QCOMPARE(gResultNo.mid(0, 125), column(w.ms3, 1));
+        QCOMPARE(grid(w)->rows(), 126);
+        QCOMPARE(column(grid(w), 0).first(), QStringLiteral("1"));
+        QCOMPARE(column(grid(w), 0).last(), QStringLiteral("125"));
+        QCOMPARE(column(grid(w), 1).last(), QStringLiteral("888"));
+        QCOMPARE(gResultNo.mid(0, 125), column(grid(w), 1));
 
         // Every bet failing: one blank row is left.
         tick(w, Arr::chkOdd, {1}, false);
@@ -132,8 +164,8 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QCOMPARE(w.counts(), counts("125", "0"));
-        QCOMPARE(w.ms3->rows(), 2);
-        QCOMPARE(w.ms3->textMatrix(1, 1), QString());
+        QCOMPARE(grid(w)->rows(), 2);
+        QCOMPARE(grid(w)->textMatrix(1, 1), QString());
     }
 
     void checksBeforeTheRun()
@@ -150,45 +182,45 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         tick(w, Arr::chkOdd, {0, 4});
-        w.chkError->setChecked(true);
+        check(w, Arr::chkError)->setChecked(true);
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最小错误数!"));
-        QCOMPARE(QApplication::focusWidget(), w.txtMinError);
-        w.txtMinError->setEditText(QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), combo(w, Arr::txtMinError));
+        combo(w, Arr::txtMinError)->setEditText(QStringLiteral("0"));
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最大错误数!"));
         // A limit that is no whole number never starts a run (it would fail every bet).
-        w.txtMaxError->setEditText(QStringLiteral("1x"));
+        combo(w, Arr::txtMaxError)->setEditText(QStringLiteral("1x"));
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("允许过滤最大错误数应为整数!"));
-        QCOMPARE(QApplication::focusWidget(), w.txtMaxError);
-        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(QApplication::focusWidget(), combo(w, Arr::txtMaxError));
+        QCOMPARE(grid(w)->rows(), 1001);
 
         // Cancel at the question changes nothing.
-        w.txtMaxError->setEditText(QStringLiteral("1"));
+        combo(w, Arr::txtMaxError)->setEditText(QStringLiteral("1"));
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
         w.cmdFilter_Click();
         QCOMPARE(w.counts(), counts("", "1000"));
-        QVERIFY(!w.ms3->textMatrix(1, 0).startsWith(QChar(0x00D7)));
+        QVERIFY(!grid(w)->textMatrix(1, 0).startsWith(QChar(0x00D7)));
 
         // The history condition without a period.
-        w.chkError->setChecked(false);
-        w.chkLS0->setChecked(true);
-        w.cboLS->setEditText(QString());
+        check(w, Arr::chkError)->setChecked(false);
+        check(w, Arr::chkLS, 0)->setChecked(true);
+        combo(w, Arr::cboLS)->setEditText(QString());
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QCOMPARE(lastText(), QStringLiteral("请输入排除期数"));
-        QCOMPARE(w.focusWidget(), w.cboLS);
-        QCOMPARE(w.ms3->rows(), 1001);
+        QCOMPARE(w.focusWidget(), combo(w, Arr::cboLS));
+        QCOMPARE(grid(w)->rows(), 1001);
         QCOMPARE(frmWait::current(), nullptr);
-        QVERIFY(w.ms3->redraw());
+        QVERIFY(grid(w)->redraw());
     }
 
     void cancelLeavesADeleteRunUndone()
     {
         frmWheel w;
         w.cmdSelectNo_Click();
-        const QStringList before = column(w.ms3, 1);
+        const QStringList before = column(grid(w), 1);
         tick(w, Arr::chkOdd, {0, 4});
         bool pressed = false;
         QTimer::singleShot(0, &w, [&] {
@@ -200,10 +232,10 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Answer::No);
         w.cmdFilter_Click();
         QVERIFY(pressed);
-        QCOMPARE(column(w.ms3, 1), before);
+        QCOMPARE(column(grid(w), 1), before);
         QCOMPARE(gResultNo.mid(0, 1000), before);
         QCOMPARE(w.counts(), counts("", "1000"));
-        QVERIFY(w.cmdFilter->isEnabled());
+        QVERIFY(button(w, "cmdFilter")->isEnabled());
     }
 
     // The run tests the conditions as they stood when it started: the pages
@@ -217,7 +249,7 @@ private slots:
             std::optional<bool> enabledWhileRunning;
             QTimer::singleShot(0, &w, [&] {
                 if (frmWait* wait = frmWait::current()) {
-                    enabledWhileRunning = w.filterPages->isEnabled();
+                    enabledWhileRunning = pages(w)->isEnabled();
                     if (cancel)
                         wait->cancelButton()->click();
                 }
@@ -225,55 +257,55 @@ private slots:
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
             w.cmdFilter_Click();
             QCOMPARE(enabledWhileRunning, std::optional<bool>(false));
-            QVERIFY(w.filterPages->isEnabled());
+            QVERIFY(pages(w)->isEnabled());
         }
     }
 
     void marksAfterAHandEdit()
     {
         frmWheel w;
-        testgrid::setBetRows(*w.ms3, {"×1", "2", "×3", "4"}, {"111", "222", "333", "444"});
+        testgrid::setBetRows(*grid(w), {"×1", "2", "×3", "4"}, {"111", "222", "333", "444"});
         w.ReadGridData();
         // The counts say one bet is marked, the grid shows two.
         w.setCounts(counts("1", "3"));
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.DelTag();
-        QCOMPARE(column(w.ms3, 1), (QStringList{"222", "444"}));
-        QCOMPARE(column(w.ms3, 0), (QStringList{"1", "2"}));
+        QCOMPARE(column(grid(w), 1), (QStringList{"222", "444"}));
+        QCOMPARE(column(grid(w), 0), (QStringList{"1", "2"}));
         QCOMPARE(w.counts(), counts("2", "2"));
 
         // A mark typed by hand into a list no run counted: nothing is cut.
-        testgrid::setBetRows(*w.ms3, {"×1", "2"}, {"111", "222"});
+        testgrid::setBetRows(*grid(w), {"×1", "2"}, {"111", "222"});
         w.ReadGridData();
         w.setCounts(counts("", "2"));
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.UnDelFilterTag();
-        QCOMPARE(column(w.ms3, 1), (QStringList{"111", "222"}));
+        QCOMPARE(column(grid(w), 1), (QStringList{"111", "222"}));
     }
 
     void templateSaveClearOpen()
     {
         frmWheel w;
         w.cmdSelectNo_Click();
-        FilterPages* p = w.filterPages;
+        FilterPages* p = pages(w);
         // Conditions on every page, tolerance boxes included.
         tick(w, Arr::chkOdd, {0, 2, 3, 14, 5, 6, 8, 15});
         tick(w, Arr::chkDX, {16, 17});
-        p->option(Arr::OpDX, 1)->setChecked(true);
+        option(w, Arr::OpDX, 1)->setChecked(true);
         tick(w, Arr::chkYl, {10, 11});
-        p->edit(Arr::txtYl, 5)->setText(QStringLiteral("0-30"));
-        p->edit(Arr::txtHe, 0)->setText(QStringLiteral("10-15"));
-        p->edit(Arr::txtDan, 7)->setText(QStringLiteral("07"));
-        w.txtHot[0]->setText(QStringLiteral("27"));
-        w.txtFu[3]->setText(QStringLiteral("210"));
-        w.cboBJ[1]->setCurrentIndex(2);
-        w.cboLS->setEditText(QStringLiteral("30"));
-        p->edit(Arr::txtZX, 3)->setText(QStringLiteral("5"));
-        p->edit(Arr::txtFml, 2)->setText(QStringLiteral(" #1>2 "));
-        w.txtJJ[0]->setText(QStringLiteral("123,\n456"));
-        w.chkError->setChecked(true);
-        w.txtMinError->setEditText(QStringLiteral("0"));
-        w.txtMaxError->setEditText(QStringLiteral("1"));
+        edit(w, Arr::txtYl, 5)->setText(QStringLiteral("0-30"));
+        edit(w, Arr::txtHe, 0)->setText(QStringLiteral("10-15"));
+        edit(w, Arr::txtDan, 7)->setText(QStringLiteral("07"));
+        edit(w, Arr::txtHot, 0)->setText(QStringLiteral("27"));
+        edit(w, Arr::txtFu, 3)->setText(QStringLiteral("210"));
+        combo(w, Arr::cboBJ, 1)->setCurrentIndex(2);
+        combo(w, Arr::cboLS)->setEditText(QStringLiteral("30"));
+        edit(w, Arr::txtZX, 3)->setText(QStringLiteral("5"));
+        edit(w, Arr::txtFml, 2)->setText(QStringLiteral(" #1>2 "));
+        edit(w, Arr::txtJJ, 0)->setText(QStringLiteral("123,\n456"));
+        check(w, Arr::chkError)->setChecked(true);
+        combo(w, Arr::txtMinError)->setEditText(QStringLiteral("0"));
+        combo(w, Arr::txtMaxError)->setEditText(QStringLiteral("1"));
         // Each page's conditions take part, tolerance boxes ticked.
         tick(w, Arr::chkYl, {10, 11});
         tick(w, Arr::chkHe, {0, 1});
@@ -286,95 +318,97 @@ private slots:
 
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
-        const QStringList marks = column(w.ms3, 0);
+        const QStringList marks = column(grid(w), 0);
         const betlist::Counts filtered = w.counts();
         QVERIFY(filtered.filtered.toInt() > 0 && filtered.result.toInt() > 0);
 
         const QString path = testenv::programDir() + QStringLiteral("/filter/all.flt");
         FileDialog::setNextFileName(path);
-        w.cmdSaveFilter->click();
+        button(w, "cmdSaveFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("保存完成！"));
         QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/filter"));
 
-        w.cmdCleanFilter->click();
-        QVERIFY(!w.chkError->isChecked());
-        QVERIFY(!w.txtMinError->isEnabled());
-        QCOMPARE(w.txtMinError->currentText(), QString());
-        QVERIFY(!p->check(Arr::chkOdd, 0)->isChecked());
-        QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
-        QCOMPARE(w.txtHot[0]->text(), QStringLiteral("27")); // digit sets stay
-        QCOMPARE(w.txtFu[3]->text(), QString());
-        QCOMPARE(w.cboBJ[1]->currentText(), QStringLiteral("=")); // operators and period stay
-        QCOMPARE(w.cboLS->currentText(), QStringLiteral("30"));
-        QCOMPARE(w.txtJJ[0]->text(), QString());
+        button(w, "cmdCleanFilter")->click();
+        QVERIFY(!check(w, Arr::chkError)->isChecked());
+        QVERIFY(!combo(w, Arr::txtMinError)->isEnabled());
+        QCOMPARE(combo(w, Arr::txtMinError)->currentText(), QString());
+        QVERIFY(!check(w, Arr::chkOdd, 0)->isChecked());
+        QVERIFY(option(w, Arr::OpDX, 0)->isChecked());
+        QCOMPARE(edit(w, Arr::txtHot, 0)->text(), QStringLiteral("27")); // digit sets stay
+        QCOMPARE(edit(w, Arr::txtFu, 3)->text(), QString());
+        QCOMPARE(combo(w, Arr::cboBJ, 1)->currentText(), QStringLiteral("=")); // operators and period stay
+        QCOMPARE(combo(w, Arr::cboLS)->currentText(), QStringLiteral("30"));
+        QCOMPARE(edit(w, Arr::txtJJ, 0)->text(), QString());
 
-        w.txtHot[0]->setText(QStringLiteral("9"));
+        edit(w, Arr::txtHot, 0)->setText(QStringLiteral("9"));
         FileDialog::setNextFileName(path);
-        w.cmdOpenFilter->click();
+        button(w, "cmdOpenFilter")->click();
         filter::FilterState expected = saved;
         expected.setText(Arr::txtFml, 2, QStringLiteral("#1>2"));
         expected.setText(Arr::txtJJ, 0, QStringLiteral("123,,456"));
         QVERIFY(p->state() == expected);
-        QVERIFY(w.txtMinError->isEnabled());
+        QVERIFY(combo(w, Arr::txtMinError)->isEnabled());
 
         // The same result on the same list.
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         w.cmdFilter_Click();
-        QCOMPARE(column(w.ms3, 0), marks);
+        QCOMPARE(column(grid(w), 0), marks);
         QCOMPARE(w.counts(), filtered);
 
         // Files that are no template change nothing.
         MessageBox::clearShown();
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/filter/missing.flt"));
-        w.cmdOpenFilter->click();
+        button(w, "cmdOpenFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("过滤模板文件不存在！"));
         QFile other(testenv::programDir() + QStringLiteral("/filter/other.flt"));
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("chkOdd0=0\r\n[Else]\r\nx=1\r\n");
         other.close();
         FileDialog::setNextFileName(other.fileName());
-        w.cmdOpenFilter->click();
+        button(w, "cmdOpenFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("不是过滤模板文件！"));
         QVERIFY(p->state() == expected);
 
         // A save that cannot be written says so.
         MessageBox::clearShown();
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/no/such/folder/x.flt"));
-        w.cmdSaveFilter->click();
+        button(w, "cmdSaveFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("保存失败！"));
     }
 
     void pagesShowTheirFrames()
     {
         frmWheel w;
-        FilterPages* p = w.filterPages;
-        QCOMPARE(p->objectName(), QStringLiteral("SSTab2"));
-        QCOMPARE(p->check(Arr::chkOdd, 0)->text(), QStringLiteral("奇数个数"));
-        QCOMPARE(p->check(Arr::chkOdd, 0)->parentWidget()->objectName(), QStringLiteral("Frame3"));
-        QCOMPARE(p->check(Arr::chkYl, 1)->text(), QStringLiteral("容错"));
-        QCOMPARE(p->check(Arr::chkYl, 1)->parentWidget()->objectName(), QStringLiteral("Frame21"));
-        QCOMPARE(p->page(1)->frame(QStringLiteral("Frame21"))->title(), QStringLiteral("遗漏"));
-        QCOMPARE(p->option(Arr::OpDX, 1)->text(), QStringLiteral("小数"));
-        QVERIFY(p->option(Arr::OpDX, 0)->isChecked());
-        QCOMPARE(p->edit(Arr::txtZDefine)->text(), QStringLiteral("12357"));
+        QTabWidget* p = control<QTabWidget>(w, "SSTab2");
+        QCOMPARE(check(w, Arr::chkOdd, 0)->text(), QStringLiteral("奇数个数"));
+        QCOMPARE(check(w, Arr::chkOdd, 0)->parentWidget()->objectName(), QStringLiteral("Frame3"));
+        QCOMPARE(check(w, Arr::chkYl, 1)->text(), QStringLiteral("容错"));
+        QCOMPARE(check(w, Arr::chkYl, 1)->parentWidget()->objectName(), QStringLiteral("Frame21"));
+        const auto* page2 = control<FilterPage>(w, "SSTab2_page_1");
+        QCOMPARE(page2->frame(QStringLiteral("Frame21"))->title(), QStringLiteral("遗漏"));
+        QCOMPARE(option(w, Arr::OpDX, 1)->text(), QStringLiteral("小数"));
+        QVERIFY(option(w, Arr::OpDX, 0)->isChecked());
+        QCOMPARE(edit(w, Arr::txtZDefine)->text(), QStringLiteral("12357"));
         // Every control of the arrays has its place in its frame.
         QStringList loose;
         for (const filter::ArraySpec& s : filter::arraySpecs())
             for (int i = 0; i < s.size; ++i) {
-                QWidget* c = p->control(s.id, i);
+                QWidget* c = control<QWidget>(w, filter::objectName(s.id, i));
                 if (!c->parentWidget()->layout() || !laidOut(c->parentWidget()->layout(), c))
                     loose << c->objectName();
             }
         QCOMPARE(loose.join(u' '), QString());
 
         // 胆码数字 over 胆码, switched by cmdMore.
-        QVERIFY(p->Frame25()->isHidden());
-        p->cmdMore()->click();
-        QCOMPARE(p->cmdMore()->caption(), QStringLiteral("<<标准"));
-        QVERIFY(!p->Frame25()->isHidden());
-        p->cmdMore()->click();
-        QCOMPARE(p->cmdMore()->caption(), QStringLiteral(">>更多"));
-        QVERIFY(p->Frame25()->isHidden());
+        const QGroupBox* frame25 = control<QGroupBox>(w, "Frame25");
+        XpCmdButton* more = button(w, "cmdMore");
+        QVERIFY(frame25->isHidden());
+        more->click();
+        QCOMPARE(more->caption(), QStringLiteral("<<标准"));
+        QVERIFY(!frame25->isHidden());
+        more->click();
+        QCOMPARE(more->caption(), QStringLiteral(">>更多"));
+        QVERIFY(frame25->isHidden());
 
         // A picture of each page at 1280 x 800.
         w.resize(1280, 800);
@@ -387,10 +421,10 @@ private slots:
         }
         // 胆码数字 covers 胆码 down to its switch.
         p->setCurrentIndex(1);
-        p->cmdMore()->click();
+        more->click();
         QApplication::processEvents();
-        QVERIFY(p->Frame25()->geometry().bottom() < p->cmdMore()->mapTo(p->page(1), QPoint(0, 0)).y());
-        QVERIFY(p->Frame25()->height() > p->cmdMore()->height());
+        QVERIFY(frame25->geometry().bottom() < more->mapTo(page2, QPoint(0, 0)).y());
+        QVERIFY(frame25->height() > more->height());
         testenv::saveScreenshot(w.grab(), QStringLiteral("filter_page_2_more"));
     }
 };

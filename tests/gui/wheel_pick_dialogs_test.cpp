@@ -2,11 +2,12 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
 #include "app/gui/xp_cmd_button.h"
+#include "controls.h"
+#include "modal_driver.h"
 #include "selection/gui/frm_jiao_ji.h"
 #include "selection/gui/frm_select_dx.h"
 #include "selection/gui/frm_select_zx.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_actions.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -16,30 +17,39 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
+using testenv::control;
 
-// Runs `drive` on the modal dialog once it is up.
-template <typename Dialog> void whenOpen(const std::function<void(Dialog*)>& drive, bool* ran)
+// A box of the filter pages, by its object name.
+QLineEdit* box(const frmWheel& w, const char* base, int i)
 {
-    QTimer::singleShot(0, [drive, ran] {
-        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        drive(d);
-        *ran = true;
-    });
+    return control<QLineEdit>(w, base, i);
 }
 
-QStringList ticked(const PatternPickDialog* d)
+XpCmdButton* button(const QWidget& w, const char* name)
+{
+    return control<XpCmdButton>(w, name);
+}
+
+QCheckBox* chkOp(const PatternPickDialog& d, int i)
+{
+    return control<QCheckBox>(d, "chkOp", i);
+}
+
+// The captions of the ticked boxes, in box order.
+QStringList ticked(const PatternPickDialog& d)
 {
     QStringList out;
-    for (const QCheckBox* c : d->chkOp)
-        if (c->isChecked())
-            out << c->text();
+    for (int i = 0; i < d.keys().size(); ++i)
+        if (chkOp(d, i)->isChecked())
+            out << chkOp(d, i)->text();
     return out;
+}
+
+QPlainTextEdit* txtNo(const frmJiaoJi& d)
+{
+    return control<QPlainTextEdit>(d, "txtNo");
 }
 
 QString writeFile(const QByteArray& bytes)
@@ -62,144 +72,128 @@ private slots:
     void straightPickRewritesTheListInCheckBoxOrder()
     {
         frmWheel w;
-        w.txtDZ[1]->setText(QStringLiteral(" 中中中,大大小,中中中 "));
-        bool ran = false;
-        whenOpen<frmSelect_Dx>(
-            [](frmSelect_Dx* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("选择单选大中小"));
-                QCOMPARE(d->chkOp.size(), std::size_t(27));
-                QCOMPARE(d->chkOp[26]->text(), QStringLiteral("小小小"));
+        box(w, "txtDZ", 1)->setText(QStringLiteral(" 中中中,大大小,中中中 "));
+        const auto pick =
+            testenv::whenModal<frmSelect_Dx>(QStringLiteral("the straight pick dialog"), [](frmSelect_Dx& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("选择单选大中小"));
+                QCOMPARE(d.findChildren<QCheckBox*>().size(), 27);
+                QCOMPARE(chkOp(d, 26)->text(), QStringLiteral("小小小"));
                 QCOMPARE(ticked(d), (QStringList{QStringLiteral("大大小"), QStringLiteral("中中中")}));
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdSel_Click(w, 1);
-        QVERIFY(ran);
+                button(d, "cmdOk")->click();
+            });
+        button(w, "cmdSel_1")->click();
+        QVERIFY(pick.ran());
         QCOMPARE(gSelectIndex, std::int16_t(1));
-        QCOMPARE(w.txtDZ[1]->text(), QStringLiteral("大大小,中中中"));
+        QCOMPARE(box(w, "txtDZ", 1)->text(), QStringLiteral("大大小,中中中"));
     }
 
     void textNoDialogWroteTicksWhatItContains()
     {
         frmWheel w;
-        w.txtFu[4]->setText(QStringLiteral("复复隔中"));
-        bool ran = false;
-        whenOpen<frmSelect_Dx>(
-            [](frmSelect_Dx* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("选择单选复隔中"));
+        box(w, "txtFu", 4)->setText(QStringLiteral("复复隔中"));
+        const auto pick =
+            testenv::whenModal<frmSelect_Dx>(QStringLiteral("the straight pick dialog"), [](frmSelect_Dx& d) {
+                QCOMPARE(d.windowTitle(), QStringLiteral("选择单选复隔中"));
                 QCOMPARE(ticked(d), (QStringList{QStringLiteral("复复隔"), QStringLiteral("复隔中")}));
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdSel_Click(w, 7);
-        QVERIFY(ran);
-        QCOMPARE(w.txtFu[4]->text(), QStringLiteral("复复隔,复隔中"));
+                button(d, "cmdOk")->click();
+            });
+        w.cmdSel_Click(7);
+        QVERIFY(pick.ran());
+        QCOMPARE(box(w, "txtFu", 4)->text(), QStringLiteral("复复隔,复隔中"));
     }
 
     void boxPickSelectAllAndClear()
     {
         frmWheel w;
-        bool ran = false;
-        whenOpen<frmSelect_Zx>(
-            [](frmSelect_Zx* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("选择组选012路"));
-                QCOMPARE(d->chkOp[9]->text(), QStringLiteral("0○2一1二"));
-                QVERIFY(ticked(d).isEmpty());
-                d->cmdAll->click();
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdSel_Click(w, 8);
-        QVERIFY(ran);
-        QCOMPARE(w.txt012[0]->text(), QStringLiteral("300,210,201,120,102,111,030,003,012,021"));
+        {
+            const auto pick =
+                testenv::whenModal<frmSelect_Zx>(QStringLiteral("the box pick dialog"), [](frmSelect_Zx& d) {
+                    QCOMPARE(d.windowTitle(), QStringLiteral("选择组选012路"));
+                    QCOMPARE(chkOp(d, 9)->text(), QStringLiteral("0○2一1二"));
+                    QVERIFY(ticked(d).isEmpty());
+                    button(d, "cmdAll")->click();
+                    button(d, "cmdOk")->click();
+                });
+            w.cmdSel_Click(8);
+            QVERIFY(pick.ran());
+        }
+        QCOMPARE(box(w, "txt012", 0)->text(), QStringLiteral("300,210,201,120,102,111,030,003,012,021"));
 
-        ran = false;
-        whenOpen<frmSelect_Zx>(
-            [](frmSelect_Zx* d) {
-                QCOMPARE(ticked(d).size(), 10);
-                d->cmdClear->click();
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdSel_Click(w, 8);
-        QVERIFY(ran);
-        QCOMPARE(w.txt012[0]->text(), QString());
+        const auto pick = testenv::whenModal<frmSelect_Zx>(QStringLiteral("the box pick dialog"), [](frmSelect_Zx& d) {
+            QCOMPARE(ticked(d).size(), 10);
+            button(d, "cmdClear")->click();
+            button(d, "cmdOk")->click();
+        });
+        w.cmdSel_Click(8);
+        QVERIFY(pick.ran());
+        QCOMPARE(box(w, "txt012", 0)->text(), QString());
     }
 
     void cancelKeepsTheFormerTextTrimmed()
     {
         frmWheel w;
-        w.txtHot[3]->setText(QStringLiteral("  030,xyz "));
-        bool ran = false;
-        whenOpen<frmSelect_Zx>(
-            [](frmSelect_Zx* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("选择组选热温冷"));
-                QCOMPARE(ticked(d), QStringList{QStringLiteral("0热3温0冷")});
-                d->cmdAll->click();
-                d->cmdCancel->click();
-            },
-            &ran);
-        cmdSel_Click(w, 2);
-        QVERIFY(ran);
-        QCOMPARE(w.txtHot[3]->text(), QStringLiteral("030,xyz"));
+        box(w, "txtHot", 3)->setText(QStringLiteral("  030,xyz "));
+        const auto pick = testenv::whenModal<frmSelect_Zx>(QStringLiteral("the box pick dialog"), [](frmSelect_Zx& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("选择组选热温冷"));
+            QCOMPARE(ticked(d), QStringList{QStringLiteral("0热3温0冷")});
+            button(d, "cmdAll")->click();
+            button(d, "cmdCancel")->click();
+        });
+        w.cmdSel_Click(2);
+        QVERIFY(pick.ran());
+        QCOMPARE(box(w, "txtHot", 3)->text(), QStringLiteral("030,xyz"));
     }
 
     void intersectionDialogImportsBetsAndWritesBackOnOk()
     {
         frmWheel w;
-        w.txtJJ[1]->setText(QStringLiteral("111"));
+        box(w, "txtJJ", 1)->setText(QStringLiteral("111"));
         const QString file = writeFile(QStringLiteral("序号  \t号码  \r\n1\t123\r\n\r\n×2\t456\r\n").toUtf8());
-        bool ran = false;
-        whenOpen<frmJiaoJi>(
-            [&](frmJiaoJi* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("交集滤除"));
-                QCOMPARE(d->Label1->text(), QStringLiteral("注：符合以上结果的投注将被滤除。"));
-                QCOMPARE(d->txtNo->toPlainText(), QStringLiteral("111"));
-                FileDialog::setNextFileName(file);
-                d->cmdImport->click();
-                QCOMPARE(d->txtNo->toPlainText(), QStringLiteral("111123,,456,"));
-                // A failed import keeps the editor as it was.
-                FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/missing.txt"));
-                d->cmdImport->click();
-                QCOMPARE(MessageBox::shown().back().title, QStringLiteral("错误提示"));
-                QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Critical);
-                QCOMPARE(d->txtNo->toPlainText(), QStringLiteral("111123,,456,"));
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdOpen_Click(w, 1);
-        QVERIFY(ran);
+        const auto edit = testenv::whenModal<frmJiaoJi>(QStringLiteral("the intersection dialog"), [&](frmJiaoJi& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("交集滤除"));
+            QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("注：符合以上结果的投注将被滤除。"));
+            QCOMPARE(txtNo(d)->toPlainText(), QStringLiteral("111"));
+            FileDialog::setNextFileName(file);
+            button(d, "cmdImport")->click();
+            QCOMPARE(txtNo(d)->toPlainText(), QStringLiteral("111123,,456,"));
+            // A failed import keeps the editor as it was.
+            FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/missing.txt"));
+            button(d, "cmdImport")->click();
+            QCOMPARE(MessageBox::shown().back().title, QStringLiteral("错误提示"));
+            QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Critical);
+            QCOMPARE(txtNo(d)->toPlainText(), QStringLiteral("111123,,456,"));
+            button(d, "cmdOk")->click();
+        });
+        button(w, "cmdOpen_1")->click();
+        QVERIFY(edit.ran());
         QCOMPARE(gJiaoJiIndex, std::int16_t(1));
-        QCOMPARE(w.txtJJ[1]->text(), QStringLiteral("111123,,456,"));
+        QCOMPARE(box(w, "txtJJ", 1)->text(), QStringLiteral("111123,,456,"));
     }
 
     void intersectionDialogCancelAndClear()
     {
         frmWheel w;
-        w.txtJJ[0]->setText(QStringLiteral("123,"));
-        bool ran = false;
-        whenOpen<frmJiaoJi>(
-            [](frmJiaoJi* d) {
-                QCOMPARE(d->windowTitle(), QStringLiteral("交集保留"));
-                QCOMPARE(d->Label1->text(), QStringLiteral("注：符合以上结果的投注将被保留。"));
-                d->xpcmdbutton1->click();
-                d->cmdCancel->click();
-            },
-            &ran);
-        cmdOpen_Click(w, 0);
-        QVERIFY(ran);
-        QCOMPARE(w.txtJJ[0]->text(), QStringLiteral("123,"));
+        box(w, "txtJJ", 0)->setText(QStringLiteral("123,"));
+        {
+            const auto edit =
+                testenv::whenModal<frmJiaoJi>(QStringLiteral("the intersection dialog"), [](frmJiaoJi& d) {
+                    QCOMPARE(d.windowTitle(), QStringLiteral("交集保留"));
+                    QCOMPARE(control<QLabel>(d, "Label1")->text(), QStringLiteral("注：符合以上结果的投注将被保留。"));
+                    button(d, "xpcmdbutton1")->click();
+                    button(d, "cmdCancel")->click();
+                });
+            w.cmdOpen_Click(0);
+            QVERIFY(edit.ran());
+        }
+        QCOMPARE(box(w, "txtJJ", 0)->text(), QStringLiteral("123,"));
 
-        ran = false;
-        whenOpen<frmJiaoJi>(
-            [](frmJiaoJi* d) {
-                d->xpcmdbutton1->click();
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdOpen_Click(w, 0);
-        QVERIFY(ran);
-        QCOMPARE(w.txtJJ[0]->text(), QString());
+        const auto edit = testenv::whenModal<frmJiaoJi>(QStringLiteral("the intersection dialog"), [](frmJiaoJi& d) {
+            button(d, "xpcmdbutton1")->click();
+            button(d, "cmdOk")->click();
+        });
+        w.cmdOpen_Click(0);
+        QVERIFY(edit.ran());
+        QCOMPARE(box(w, "txtJJ", 0)->text(), QString());
     }
 
     void intersectionListGoesBackWhole()
@@ -210,17 +204,14 @@ private slots:
             list += QStringLiteral("%1,").arg(i % 1000, 3, 10, QLatin1Char('0'));
         list += QStringLiteral("\n999,");
         frmWheel w;
-        bool ran = false;
-        whenOpen<frmJiaoJi>(
-            [&](frmJiaoJi* d) {
-                d->txtNo->setPlainText(list);
-                d->cmdOk->click();
-            },
-            &ran);
-        cmdOpen_Click(w, 0);
-        QVERIFY(ran);
-        QCOMPARE(w.txtJJ[0]->text().size(), list.size());
-        QCOMPARE(w.txtJJ[0]->text(), list);
+        const auto edit = testenv::whenModal<frmJiaoJi>(QStringLiteral("the intersection dialog"), [&](frmJiaoJi& d) {
+            txtNo(d)->setPlainText(list);
+            button(d, "cmdOk")->click();
+        });
+        w.cmdOpen_Click(0);
+        QVERIFY(edit.ran());
+        QCOMPARE(box(w, "txtJJ", 0)->text().size(), list.size());
+        QCOMPARE(box(w, "txtJJ", 0)->text(), list);
     }
 };
 

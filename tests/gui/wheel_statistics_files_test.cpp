@@ -4,9 +4,10 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
+#include "app/gui/xp_cmd_button.h"
+#include "controls.h"
 #include "grid_rows.h"
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/wheel_actions.h"
 #include "test_draws.h"
 #include "test_env.h"
 
@@ -17,10 +18,26 @@
 #include <QTest>
 
 namespace {
+using testenv::control;
+
+FlexGrid* grid(const frmWheel& w)
+{
+    return control<FlexGrid>(w, "ms3");
+}
+// lblInfo(1) "过滤注数" and lblInfo(3) "结果注数".
+QLabel* info(const frmWheel& w, int i)
+{
+    return control<QLabel>(w, "lblInfo", i);
+}
+// A digit-set box of the filter pages: txtHot, txtLin or txtFu.
+QLineEdit* box(const frmWheel& w, const char* base, int i)
+{
+    return control<QLineEdit>(w, base, i);
+}
 
 void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
-    testgrid::setBetRows(*w.ms3, serials, bets);
+    testgrid::setBetRows(*grid(w), serials, bets);
 }
 
 using testgrid::column;
@@ -43,36 +60,30 @@ private slots:
     {
         frmWheel w;
         w.setHeldDraws(testenv::drawsOf({QStringLiteral("123"), QStringLiteral("358")}));
-        CalcHotNo(w);
-        CalcLinNo(w);
-        CalcFuNo(w);
-        QCOMPARE(w.txtLin[0]->text(), QStringLiteral("24679"));
-        QCOMPARE(w.txtLin[1]->text(), QStringLiteral("01"));
-        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("358"));
-        QCOMPARE(w.txtFu[0]->text(), QStringLiteral("358"));
-        QCOMPARE(w.txtFu[1]->text(), QStringLiteral("12"));
-        QCOMPARE(w.txtFu[2]->text(), QStringLiteral("04679"));
-        QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：358"));
-        QCOMPARE(w.txtHot[1]->text(), QStringLiteral("3"));
+        w.recomputeDigitSets();
+        QCOMPARE(box(w, "txtLin", 0)->text(), QStringLiteral("24679"));
+        QCOMPARE(box(w, "txtLin", 1)->text(), QStringLiteral("01"));
+        QCOMPARE(box(w, "txtLin", 2)->text(), QStringLiteral("358"));
+        QCOMPARE(box(w, "txtFu", 0)->text(), QStringLiteral("358"));
+        QCOMPARE(box(w, "txtFu", 1)->text(), QStringLiteral("12"));
+        QCOMPARE(box(w, "txtFu", 2)->text(), QStringLiteral("04679"));
+        QCOMPARE(control<QLabel>(w, "lblLastNo")->text(), QStringLiteral("上期奖号：358"));
+        QCOMPARE(box(w, "txtHot", 1)->text(), QStringLiteral("3"));
 
         // One draw: 复隔中 and the label stay, but FuNo(0) follows the draw.
         w.setHeldDraws(testenv::drawsOf({QStringLiteral("246")}));
-        CalcHotNo(w);
-        CalcLinNo(w);
-        CalcFuNo(w);
-        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("246"));
-        QCOMPARE(w.txtFu[0]->text(), QStringLiteral("358"));
-        QCOMPARE(w.lblLastNo->text(), QStringLiteral("上期奖号：358"));
+        w.recomputeDigitSets();
+        QCOMPARE(box(w, "txtLin", 2)->text(), QStringLiteral("246"));
+        QCOMPARE(box(w, "txtFu", 0)->text(), QStringLiteral("358"));
+        QCOMPARE(control<QLabel>(w, "lblLastNo")->text(), QStringLiteral("上期奖号：358"));
         QCOMPARE(w.statistics().FuNo[0], QStringLiteral("246"));
 
         // No draw: everything keeps its text.
-        w.txtHot[0]->setText(QStringLiteral("edited"));
+        box(w, "txtHot", 0)->setText(QStringLiteral("edited"));
         w.setHeldDraws({});
-        CalcHotNo(w);
-        CalcLinNo(w);
-        CalcFuNo(w);
-        QCOMPARE(w.txtHot[0]->text(), QStringLiteral("edited"));
-        QCOMPARE(w.txtLin[2]->text(), QStringLiteral("246"));
+        w.recomputeDigitSets();
+        QCOMPARE(box(w, "txtHot", 0)->text(), QStringLiteral("edited"));
+        QCOMPARE(box(w, "txtLin", 2)->text(), QStringLiteral("246"));
     }
 
     void betFileRoundTripKeepsMarksAndSetsCounts()
@@ -86,34 +97,34 @@ private slots:
         fillGrid(w, serials, bets);
         const QString path = testenv::programDir() + QStringLiteral("/bets.txt");
         FileDialog::setNextFileName(path);
-        cmdSaveResult_Click(w);
+        control<XpCmdButton>(w, "cmdSaveResult")->click();
         QVERIFY(fileBytes(path).startsWith(QStringLiteral("序号  \t号码  \r\n1\t001\r\n×2\t002\r\n").toUtf8()));
         QCOMPARE(FileDialog::lastDirectory(), testenv::programDir() + QStringLiteral("/Result"));
         // A fresh program folder has no such folder yet; the dialog must not start elsewhere.
         QVERIFY(QFileInfo(FileDialog::lastDirectory()).isDir());
 
         fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
-        w.lblInfo[1]->setText(QString());
+        info(w, 1)->setText(QString());
         FileDialog::setNextFileName(path);
-        cmdOpenResult_Click(w);
-        QCOMPARE(column(w.ms3, 0), serials);
-        QCOMPARE(column(w.ms3, 1), bets);
+        control<XpCmdButton>(w, "cmdOpenResult")->click();
+        QCOMPARE(column(grid(w), 0), serials);
+        QCOMPARE(column(grid(w), 1), bets);
         QCOMPARE(gResultNo, bets + QStringList{QString()});
-        QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("0"));
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("250"));
+        QCOMPARE(info(w, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("250"));
         QVERIFY(MessageBox::shown().empty());
 
         // A header-only file empties the list.
-        w.ms3->setRows(1);
+        grid(w)->setRows(1);
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
-        cmdSaveResult_Click(w);
+        w.cmdSaveResult_Click();
         QCOMPARE(fileBytes(testenv::programDir() + QStringLiteral("/empty.txt")),
                  QStringLiteral("序号  \t号码  \r\n").toUtf8());
         fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
-        cmdOpenResult_Click(w);
-        QCOMPARE(w.ms3->rows(), 1);
-        QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("0"));
+        w.cmdOpenResult_Click();
+        QCOMPARE(grid(w)->rows(), 1);
+        QCOMPARE(info(w, 3)->text(), QStringLiteral("0"));
     }
 
     void unreadableBetFileLeavesTheListAlone()
@@ -121,8 +132,8 @@ private slots:
         frmWheel w;
         fillGrid(w, {QStringLiteral("×1"), QStringLiteral("2")}, {QStringLiteral("123"), QStringLiteral("456")});
         gResultNo = {QStringLiteral("123"), QStringLiteral("456"), QString()};
-        w.lblInfo[1]->setText(QStringLiteral("7"));
-        w.lblInfo[3]->setText(QStringLiteral("2"));
+        info(w, 1)->setText(QStringLiteral("7"));
+        info(w, 3)->setText(QStringLiteral("2"));
         const QString bad = testenv::programDir() + QStringLiteral("/bad.txt");
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -131,19 +142,19 @@ private slots:
         for (const QString& name : QStringList{bad, testenv::programDir() + QStringLiteral("/missing.txt")}) {
             MessageBox::clearShown();
             FileDialog::setNextFileName(name);
-            cmdOpenResult_Click(w);
+            w.cmdOpenResult_Click();
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("错误提示"));
             QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Critical);
-            QCOMPARE(column(w.ms3, 0), (QStringList{QStringLiteral("×1"), QStringLiteral("2")}));
+            QCOMPARE(column(grid(w), 0), (QStringList{QStringLiteral("×1"), QStringLiteral("2")}));
             QCOMPARE(gResultNo.size(), 3);
-            QCOMPARE(w.lblInfo[1]->text(), QStringLiteral("7"));
-            QCOMPARE(w.lblInfo[3]->text(), QStringLiteral("2"));
+            QCOMPARE(info(w, 1)->text(), QStringLiteral("7"));
+            QCOMPARE(info(w, 3)->text(), QStringLiteral("2"));
         }
         // Cancelled dialogs change nothing and show nothing.
         MessageBox::clearShown();
-        cmdOpenResult_Click(w);
-        cmdSaveResult_Click(w);
+        w.cmdOpenResult_Click();
+        w.cmdSaveResult_Click();
         QVERIFY(MessageBox::shown().empty());
     }
 
@@ -154,18 +165,18 @@ private slots:
         settings::write(QStringLiteral("Printer"), QStringLiteral("LineGe"), QStringLiteral("1"));
         settings::write(QStringLiteral("Printer"), QStringLiteral("ZuNo"), QStringLiteral("1"));
         settings::write(QStringLiteral("Setup"), QStringLiteral("MakerUrl"), QStringLiteral("http://maker/"));
-        w.c_txtItem->setText(QStringLiteral("2024100"));
+        control<QLineEdit>(w, "c_txtItem")->setText(QStringLiteral("2024100"));
 
         // Only the header row: nothing is written or opened.
-        w.ms3->setRows(1);
-        cmdPrint_Click(w);
+        grid(w)->setRows(1);
+        w.cmdPrint_Click();
         QVERIFY(OutsideProgram::requests().isEmpty());
 
         QStringList bets;
         for (int i = 1; i <= 7; ++i)
             bets << QStringLiteral("%1%1%1").arg(i);
         fillGrid(w, bets, bets);
-        cmdPrint_Click(w);
+        control<XpCmdButton>(w, "cmdPrint")->click();
         const QString path = testenv::programDir() + QStringLiteral("/投注结果.txt");
         QCOMPARE(OutsideProgram::requests(), QStringList{QStringLiteral("edit:") + path});
         QCOMPARE(fileBytes(path), QStringLiteral("3D彩青禾 http://maker/\r\n投注期数：2024100\r\n投注数量：7注\r\n\r\n"
@@ -177,7 +188,7 @@ private slots:
         // The keys are read at every print; a hand-edited 0 falls back to 5 bets a line.
         settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("0"));
         settings::write(QStringLiteral("Printer"), QStringLiteral("ZuNo"), QStringLiteral("0"));
-        cmdPrint_Click(w);
+        w.cmdPrint_Click();
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n666   777   \r\n"));
         QCOMPARE(gLineZhu, std::int16_t(5));
         QCOMPARE(gZuNo, std::int16_t(0));
@@ -186,7 +197,7 @@ private slots:
         // No text editor on the system: the sheet is still written and the user told where.
         OutsideProgram::setTestMode(true, false);
         QFile::remove(path);
-        cmdPrint_Click(w);
+        w.cmdPrint_Click();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("系统提示"));

@@ -833,3 +833,79 @@ TEST(ConditionRows, RunRefusals)
         EXPECT_FALSE(conditionRefusal(one, withDraws)) << c.caption;
     }
 }
+
+TEST(ConditionRows, ToleranceAndPeriodRefusals)
+{
+    struct Case
+    {
+        bool on;
+        const char* min;
+        const char* max;
+        const char* message; // "" for none
+        Arr focus;
+    };
+    const Case cases[] = {
+        {false, "", "x", "", Arr::Count},
+        {true, " ", "1", "请先填入允许过滤最小错误数!", Arr::txtMinError},
+        {true, "0", "", "请先填入允许过滤最大错误数!", Arr::txtMaxError},
+        // Both are filled before either is read as a number.
+        {true, "x", "", "请先填入允许过滤最大错误数!", Arr::txtMaxError},
+        {true, "x", "1x", "允许过滤最小错误数应为整数!", Arr::txtMinError},
+        {true, "0", "1.5", "允许过滤最大错误数应为整数!", Arr::txtMaxError},
+        {true, " 0", "2 ", "", Arr::Count},
+    };
+    for (const Case& c : cases) {
+        FilterState s;
+        s.setOn(Arr::chkError, 0, c.on);
+        text(s, Arr::txtMinError, 0, c.min);
+        text(s, Arr::txtMaxError, 0, c.max);
+        const auto refusal = toleranceRefusal(s);
+        EXPECT_EQ(refusal ? refusal->message : QString(), QString::fromUtf8(c.message)) << c.min << "|" << c.max;
+        EXPECT_EQ(refusal ? refusal->focus : Arr::Count, c.focus) << c.min << "|" << c.max;
+    }
+
+    for (const char* period : {"", "  "}) {
+        FilterState s;
+        text(s, Arr::cboLS, 0, period);
+        ASSERT_TRUE(periodRefusal(s));
+        EXPECT_EQ(periodRefusal(s)->message, QStringLiteral("请输入排除期数"));
+        EXPECT_EQ(periodRefusal(s)->focus, Arr::cboLS);
+    }
+    FilterState all;
+    EXPECT_FALSE(periodRefusal(all)) << "a new window's period";
+}
+
+TEST(ConditionRows, StatisticsTheEnabledConditionsRead)
+{
+    struct Case
+    {
+        Arr checks;
+        std::initializer_list<int> ticked;
+        bool omissions;
+        bool history;
+    };
+    const Case cases[] = {
+        {Arr::chkYl, {}, false, false},
+        {Arr::chkYl, {0}, true, false},
+        {Arr::chkYl, {10}, true, false},
+        // Tolerance boxes alone test nothing.
+        {Arr::chkYl, {1, 3, 5, 7, 9, 11}, false, false},
+        {Arr::chkLS, {0}, false, true},
+        {Arr::chkLS, {1}, false, false},
+        {Arr::chkHe, {0, 14}, false, false},
+    };
+    for (const Case& c : cases) {
+        FilterState s;
+        tick(s, c.checks, c.ticked);
+        EXPECT_EQ(needsOmissions(s), c.omissions) << arraySpec(c.checks).name << c.ticked.size();
+        EXPECT_EQ(needsHistory(s), c.history) << arraySpec(c.checks).name << c.ticked.size();
+    }
+
+    // Each row on its own: the rows of 遗漏 read the omissions, 历史奖号 the history.
+    for (const ConditionSpec& c : conditionTable()) {
+        FilterState one;
+        tick(one, c.checks, {c.enable});
+        EXPECT_EQ(needsOmissions(one), c.checks == Arr::chkYl) << c.caption;
+        EXPECT_EQ(needsHistory(one), c.checks == Arr::chkLS) << c.caption;
+    }
+}

@@ -101,6 +101,34 @@ TEST(FilterStatistics, RepeatSkipMiddleNeedTwoDraws)
     EXPECT_EQ(fu[0], str("246"));
 }
 
+// The window's boxes: 邻孤传 in box order, and a row with too few draws left
+// as it was while the statistics still follow the draws.
+TEST(FilterStatistics, DigitSetBoxesFollowTheHeldDraws)
+{
+    FilterStatistics stats;
+    DigitSetBoxes boxes = updateDigitSets(draws({"123", "358"}), 3, stats);
+    ASSERT_TRUE(boxes.hot && boxes.lin && boxes.fu);
+    EXPECT_EQ(*boxes.hot, stats.HotNo);
+    EXPECT_EQ((*boxes.hot)[1], str("3"));
+    EXPECT_EQ(*boxes.lin, (DigitSets{str("24679"), str("01"), str("358")}));
+    EXPECT_EQ(stats.LinNo, (DigitSets{str("24679"), str("358"), str("01")}));
+    EXPECT_EQ(*boxes.fu, (DigitSets{str("358"), str("12"), str("04679")}));
+    EXPECT_EQ(stats.FuNo, *boxes.fu);
+
+    boxes = updateDigitSets(draws({"246"}), 3, stats);
+    ASSERT_TRUE(boxes.lin);
+    EXPECT_EQ((*boxes.lin)[2], str("246"));
+    EXPECT_FALSE(boxes.fu);
+    EXPECT_EQ(stats.FuNo, (DigitSets{str("246"), str("12"), str("04679")}));
+
+    const FilterStatistics before = stats;
+    boxes = updateDigitSets({}, 3, stats);
+    EXPECT_FALSE(boxes.hot || boxes.lin || boxes.fu);
+    EXPECT_EQ(stats.HotNo, before.HotNo);
+    EXPECT_EQ(stats.LinNo, before.LinNo);
+    EXPECT_EQ(stats.FuNo, before.FuNo);
+}
+
 TEST(FilterStatistics, HistoryWindow)
 {
     const Draws held = draws({"999", "358", "123", "553"});
