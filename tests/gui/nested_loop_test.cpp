@@ -54,17 +54,21 @@ void storeDraws(int n)
 }
 
 // Runs `step` on the event loop every 10 ms (so also inside nested loops)
-// until it returns true. After five seconds whatever popup or modal widget is
-// still open is closed, so a fault cannot leave the test waiting.
+// until it returns true. After five seconds the test fails naming what the
+// step waited for, and whatever popup or modal widget is still open is
+// closed, so a fault cannot leave the test waiting.
 class Driver
 {
 public:
-    explicit Driver(std::function<bool()> step)
+    Driver(const char* waitedFor, std::function<bool()> step)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, step] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, waitedFor, step] {
             if (step()) {
                 m_timer.stop();
             } else if (++m_ticks > 500) {
+                m_timer.stop();
+                QTest::qFail(qPrintable(QStringLiteral("%1 did not come within 5 s").arg(QLatin1String(waitedFor))),
+                             __FILE__, __LINE__);
                 if (QWidget* popup = QApplication::activePopupWidget())
                     popup->close();
                 if (QWidget* modal = QApplication::activeModalWidget())
@@ -130,7 +134,7 @@ private slots:
         parent->show();
         QPointer<QWidget> watched(parent);
         bool sawModal = false;
-        Driver driver([&] {
+        Driver driver("the box or dialog", [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !watched)
                 return false;
@@ -176,7 +180,7 @@ private slots:
 
         GridPopupMenu* menu = GridPopupMenu::instance();
         bool menuWasUp = false;
-        Driver driver([&] {
+        Driver driver("the grid menu", [&] {
             if (QApplication::activePopupWidget() != menu)
                 return false;
             if (w) {
@@ -220,7 +224,7 @@ private slots:
                 closeWindow("frmAnaChart");
                 return;
             }
-            Driver driver([&] {
+            Driver driver("the play setup", [&] {
                 QWidget* modal = QApplication::activeModalWidget();
                 if (!modal)
                     return false;
@@ -303,7 +307,7 @@ private slots:
             FileDialog::setWhileNextShown(closeIt);
             break;
         case Loop::Dialog:
-            driver = std::make_unique<Driver>([&] {
+            driver = std::make_unique<Driver>("the window's dialog", [&] {
                 if (!QApplication::activeModalWidget())
                     return false;
                 closeIt();
