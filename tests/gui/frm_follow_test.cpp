@@ -9,6 +9,7 @@
 #include "omission_selection/gui/frm_follow.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
+#include "selection_window.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
@@ -25,6 +26,9 @@
 
 namespace {
 using testenv::control;
+using testenv::wheelInfo;
+using testenv::wheelList;
+using testenv::wheelType;
 
 // A play of `count` draws with every digit position walking its own cycle.
 QStringList storeDraws(int count)
@@ -85,21 +89,6 @@ struct Ui
     QLabel* Label5;
 };
 
-// What the hand-over writes into the number-selection window.
-QString wheelList(const frmWheel& w, int box)
-{
-    return control<DigitListEdit>(w, "meNo", box)->digitList();
-}
-
-bool wheelType(const frmWheel& w, int type)
-{
-    return control<QRadioButton>(w, "opType", type)->isChecked();
-}
-
-QLabel* wheelInfo(const frmWheel& w, int index)
-{
-    return control<QLabel>(w, "lblInfo", index);
-}
 } // namespace
 
 class FrmFollowTest : public QObject

@@ -12,6 +12,7 @@
 #include "omission_selection/gui/frm_zx_yi_lou.h"
 #include "selection/gui/digit_list_edit.h"
 #include "selection/gui/frm_wheel.h"
+#include "selection_window.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "test_draws.h"
@@ -39,6 +40,10 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kGe = qRgb(210, 210, 255);
 
 using testenv::control;
+using testenv::wheelBets;
+using testenv::wheelInfo;
+using testenv::wheelList;
+using testenv::wheelType;
 
 void storeDraws(const QStringList& numbers)
 {
@@ -76,27 +81,6 @@ struct Ui
     XpCmdButton* cmdThree1;
     XpCmdButton* cmdClose;
 };
-
-// What the hand-overs write into the number-selection window.
-QString wheelList(const frmWheel& w, int box)
-{
-    return control<DigitListEdit>(w, "meNo", box)->digitList();
-}
-
-bool wheelType(const frmWheel& w, int type)
-{
-    return control<QRadioButton>(w, "opType", type)->isChecked();
-}
-
-QLabel* wheelInfo(const frmWheel& w, int index)
-{
-    return control<QLabel>(w, "lblInfo", index);
-}
-
-FlexGrid* wheelBets(const frmWheel& w)
-{
-    return control<FlexGrid>(w, "ms3");
-}
 
 void press(FlexGrid* g, int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
 {
