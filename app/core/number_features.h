@@ -28,6 +28,19 @@ constexpr std::uint16_t digitMask(Digits d)
     return std::uint16_t(mask);
 }
 
+// ---- Two digits ----
+
+// 位和 and 位差 of two digits: their sum and how far apart they are. The
+// gaps and the AC value measure digits apart as 位差 does.
+constexpr int pairSum(int a, int b)
+{
+    return a + b;
+}
+constexpr int pairDifference(int a, int b)
+{
+    return a < b ? b - a : a - b;
+}
+
 // ---- Sums ----
 
 // 和值.
@@ -61,12 +74,13 @@ constexpr int span(Digits d)
 {
     if (d.empty())
         return 0;
-    int low = d[0], high = d[0];
+    // The smallest and the largest digit, in that order.
+    int ends[2] = {d[0], d[0]};
     for (int v : d) {
-        low = v < low ? v : low;
-        high = v > high ? v : high;
+        ends[0] = v < ends[0] ? v : ends[0];
+        ends[1] = v > ends[1] ? v : ends[1];
     }
-    return high - low;
+    return spanOfSorted(ends);
 }
 
 // AC值: how many different differences the pairs of digits make, 0 among them.
@@ -75,7 +89,7 @@ constexpr int acValue(Digits d)
     unsigned seen = 0;
     for (std::size_t i = 0; i < d.size(); ++i)
         for (std::size_t j = i + 1; j < d.size(); ++j)
-            seen |= 1u << (d[i] < d[j] ? d[j] - d[i] : d[i] - d[j]);
+            seen |= 1u << pairDifference(d[i], d[j]);
     return std::popcount(seen);
 }
 
@@ -84,7 +98,7 @@ constexpr int distinctGaps(Digits d)
 {
     unsigned seen = 0;
     for (std::size_t j = 1; j < d.size(); ++j)
-        seen |= 1u << (d[j] < d[j - 1] ? d[j - 1] - d[j] : d[j] - d[j - 1]);
+        seen |= 1u << pairDifference(d[j - 1], d[j]);
     return std::popcount(seen);
 }
 
@@ -145,16 +159,6 @@ QString numberTypeText(Digits d);
 
 // The position pairs of 位和 and 位差 in their order: 百十, 百个, 十个.
 inline constexpr std::array<std::array<int, 2>, 3> kPositionPairs{{{0, 1}, {0, 2}, {1, 2}}};
-
-// 位和 and 位差 of two digits: their sum and how far apart they are.
-constexpr int pairSum(int a, int b)
-{
-    return a + b;
-}
-constexpr int pairDifference(int a, int b)
-{
-    return a < b ? b - a : a - b;
-}
 
 // 位和与位差 row 0..5: 百+十, 百+个, 十+个, |百-十|, |百-个|, |十-个|.
 constexpr int positionSumOrDifference(Digits d, int row)

@@ -83,10 +83,10 @@ TEST(NumberFeatures, RemaindersPositionsAndAmplitudes)
         EXPECT_EQ(features::remainderSum(d789, k), remainders[k - 3]) << k;
 
     // 百+十, 百+个, 十+个, |百-十|, |百-个|, |十-个|.
-    const std::vector<int> d907 = digitsOf("907");
-    const int positions[] = {9, 16, 7, 9, 2, 7};
+    const std::vector<int> d358 = digitsOf("358");
+    const int positions[] = {8, 11, 13, 2, 5, 3};
     for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(features::positionSumOrDifference(d907, row), positions[row]) << row;
+        EXPECT_EQ(features::positionSumOrDifference(d358, row), positions[row]) << row;
     EXPECT_EQ(features::positionProductSum(digitsOf("123")), 14);
     EXPECT_EQ(features::reversePositionProductSum(digitsOf("123")), 10);
 

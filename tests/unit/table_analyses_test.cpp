@@ -136,6 +136,7 @@ TEST(DrawFeatures, IntervalsRemaindersGapsAndPositions)
               (std::vector<int>{2, 2, 4, 1}));
 
     EXPECT_EQ(positionSumsAndDifferences(dg("909")), (std::vector<int>{9, 18, 9, 9, 0, 9}));
+    EXPECT_EQ(positionSumsAndDifferences(dg("358")), (std::vector<int>{8, 11, 13, 2, 5, 3}));
     EXPECT_EQ(positionProducts(dg("123")), std::make_pair(14, 10));
     EXPECT_EQ(amplitudes(dg("321"), dg("123")), (std::vector<int>{2, 0, 2}));
 }
