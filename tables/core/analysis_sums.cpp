@@ -39,8 +39,13 @@ std::optional<int> sumHeader(HeaderStep& h)
 // Sum of the first three characters of a drawn number; nothing when one is not a digit.
 std::optional<int> threeDigitSum(const QString& number)
 {
-    const auto d = digits::readLeading<std::array<int, 3>>(number, 3);
-    return d ? std::optional<int>(features::sum(*d)) : std::nullopt;
+    std::array<int, 3> d{};
+    for (std::size_t j = 0; j < d.size(); ++j) {
+        d[j] = digits::digitOrMinusOne(number, qsizetype(j));
+        if (d[j] < 0)
+            return std::nullopt;
+    }
+    return features::sum(d);
 }
 
 void sumRow(RowStep& s)

@@ -155,11 +155,11 @@ Gaps gaps(DigitSpan d)
 
 std::vector<int> positionSumsAndDifferences(DigitSpan d)
 {
-    std::vector<int> v;
     if (d.size() < 3)
-        return v;
+        return {};
+    std::vector<int> v(6);
     for (int row = 0; row < 6; ++row)
-        v.push_back(features::positionSumOrDifference(d, row));
+        v[size_t(row)] = features::positionSumOrDifference(d, row);
     return v;
 }
 
