@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <span>
 
 namespace features {
@@ -43,13 +44,18 @@ constexpr int pairDifference(int a, int b)
 
 // ---- Sums ----
 
-// 和值.
-constexpr int sum(Digits d)
+// 和值 of the digits of any range: a container, or a view that reads them
+// from a number's text.
+template <std::ranges::input_range Range> constexpr int sumOf(Range&& digits)
 {
     int s = 0;
-    for (int v : d)
+    for (int v : digits)
         s += v;
     return s;
+}
+constexpr int sum(Digits d)
+{
+    return sumOf(d);
 }
 
 // Sum of (digit mod k) over the digits, not the sum's remainder.

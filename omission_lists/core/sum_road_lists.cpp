@@ -6,20 +6,18 @@
 #include "app/core/digits.h"
 #include "app/core/number_features.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 namespace omission {
 
 int DigitSum(const QString& number, int noNum)
 {
-    QVarLengthArray<int, 8> d;
-    const int n = std::min(noNum, int(number.size()));
-    for (int p = 0; p < n; ++p)
-        d.append(digits::digitOrZero(number, p));
-    return features::sum(features::Digits(d.data(), std::size_t(d.size())));
+    // A character that is no digit counts 0.
+    const int n = std::clamp(noNum, 0, int(number.size()));
+    return features::sumOf(std::views::iota(0, n) |
+                           std::views::transform([&number](int p) { return digits::digitOrZero(number, p); }));
 }
 
 namespace {

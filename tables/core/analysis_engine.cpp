@@ -4,7 +4,6 @@
 #include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "tables/core/analysis_registry.h"
-#include "tables/core/draw_features.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,7 @@ Draws usableDraws(const Draws& draws, int noNum)
 
 int RowStep::sum() const
 {
-    return features::sum(digitArrayOf(d, noNum));
+    return features::sumOf(std::span(d.data(), std::size_t(noNum)));
 }
 
 std::array<std::int16_t, 4> digitArray(const QString& number, int noNum)
