@@ -5,7 +5,8 @@
 // take them from here, as they take the digit classes from digits.h, so a rule
 // is changed in one place. Digits are 0..9 in position order (百 first) unless
 // a parameter says sorted. The filter tests every bet of a run with them, so
-// they are inline and allocate nothing.
+// they are inline and allocate nothing; only the 号码类型 text is made out of
+// line.
 
 #include <QString>
 
@@ -143,7 +144,8 @@ constexpr int groupSixType(Digits d)
 }
 
 // 号码类型 of three values: 豹子 (all equal), 组三 (two equal), 组六 (all
-// differ). Only equality counts, so any three values are typed alike.
+// differ). Only equality counts, so three characters of a text are typed as
+// three digits are.
 enum class NumberType
 {
     Triple,
