@@ -1,8 +1,9 @@
 #pragma once
 // The digits of a drawn number: the classes a digit 0..9 falls in, and the
 // readers of a number's text. Every subsystem classes and reads digits here,
-// so a rule is changed in one place. The class tests are meant for the digits
-// 0..9; callers with a missing digit (-1) decide its class themselves.
+// so a rule is changed in one place; what is computed from the digits is in
+// number_features.h. The class tests are meant for the digits 0..9; callers
+// with a missing digit (-1) decide its class themselves.
 
 #include <QString>
 
@@ -34,7 +35,7 @@ constexpr bool isPrime(int d)
     return unsigned(d) < 10u && ((0b0010101110u >> d) & 1u) != 0;
 }
 
-// 012路: the remainder of the digit divided by 3.
+// 012路: the remainder of the digit, or of a sum, divided by 3.
 constexpr int road(int d)
 {
     return d % 3;

@@ -1,11 +1,10 @@
 #include "charts/core/chart_data.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
-#include "app/core/shared_routines.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace charts {
@@ -25,66 +24,6 @@ std::optional<double> meanOf(const std::vector<std::optional<int>>& values)
     if (n == 0)
         return std::nullopt;
     return sum / n;
-}
-
-// Sorts the digits ascending with the system's sort, which needs one spare element.
-const std::vector<int>& sortDigits(std::vector<int>& a)
-{
-    a.push_back(0);
-    SortNo(a);
-    a.pop_back();
-    return a;
-}
-
-int acValue(std::vector<int>& digits)
-{
-    const std::vector<int>& a = sortDigits(digits);
-    // Differences of digits lie in 0-9.
-    std::array<bool, 10> seenDiff{};
-    int count = 0;
-    for (int p = int(a.size()) - 1; p >= 1; --p)
-        for (int q = p - 1; q >= 0; --q) {
-            const int d = a[std::size_t(p)] - a[std::size_t(q)];
-            if (!seenDiff[std::size_t(d)]) {
-                seenDiff[std::size_t(d)] = true;
-                ++count;
-            }
-        }
-    return count;
-}
-
-// Digits that have another digit of the draw one above or below; 9 and 0 are not neighbours here.
-int linkedDigits(std::vector<int>& digits)
-{
-    const std::vector<int>& a = sortDigits(digits);
-    std::array<bool, 10> linked{};
-    int count = 0;
-    auto add = [&](int d) {
-        if (!linked[std::size_t(d)]) {
-            linked[std::size_t(d)] = true;
-            ++count;
-        }
-    };
-    for (std::size_t j = 0; j + 1 < a.size(); ++j)
-        if (a[j + 1] == a[j] + 1) {
-            add(a[j + 1]);
-            add(a[j]);
-        }
-    return count;
-}
-
-int spanOf(std::vector<int>& digits)
-{
-    const std::vector<int>& a = sortDigits(digits);
-    return a.empty() ? 0 : a.back() - a.front();
-}
-
-int sumOf(const std::vector<int>& digits)
-{
-    int s = 0;
-    for (int d : digits)
-        s += d;
-    return s;
 }
 
 ChartData classCounts(const QStringList& labels, const std::vector<int>& counts)
@@ -112,11 +51,7 @@ QStringList numberLabels(int count)
 
 std::optional<std::vector<int>> drawDigits(const Draw& draw, int noNum)
 {
-    auto read = digits::readLeading(draw.number, std::max(noNum, 0));
-    // Room for the spare element the sorted routines add.
-    if (read)
-        read->reserve(read->size() + 1);
-    return read;
+    return digits::readLeading(draw.number, std::max(noNum, 0));
 }
 
 std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, int noNum)
@@ -141,13 +76,14 @@ std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, i
         return int(std::count_if(read->begin(), read->end(),
                                  [&](int d) { return argument == 0 ? !digits::isBig(d) : digits::isBig(d); }));
     case Routine::Sum:
-        return argument == 1 ? sumOf(*read) % 10 : sumOf(*read);
+        return argument == 1 ? features::sum(*read) % 10 : features::sum(*read);
     case Routine::Span:
-        return spanOf(*read);
+        return features::span(*read);
     case Routine::AC:
-        return acValue(*read);
+        return features::acValue(*read);
     case Routine::Link:
-        return linkedDigits(*read);
+        // Unlike the tables and the filter, the chart does not link 9 and 0.
+        return features::consecutiveCount(*read, features::Wrap::None);
     default:
         return std::nullopt;
     }
@@ -174,8 +110,8 @@ ChartData distributionData(int kind, const Draws& draws, int noNum)
         auto digits = drawDigits(d, noNum);
         if (!digits)
             continue;
-        const int sum = sumOf(*digits);
-        const int cls = kind == 0 ? sum : kind == 1 ? sum % 10 : spanOf(*digits);
+        const int sum = features::sum(*digits);
+        const int cls = kind == 0 ? sum : kind == 1 ? sum % 10 : features::span(*digits);
         // Sums of longer numbers have no class.
         if (cls >= 0 && cls < int(counts.size()))
             ++counts[std::size_t(cls)];

@@ -2,6 +2,7 @@
 #include "filter/core/condition_rows.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "filter/core/filter_statistics.h"
 
 #include <algorithm>
@@ -62,10 +63,7 @@ std::int64_t bigCount(const Bet& b, const Compiled&)
 
 std::int64_t digitSum(const Bet& b, const Compiled&)
 {
-    std::int64_t s = 0;
-    for (int p = 0; p < b.n; ++p)
-        s += b.d[std::size_t(p)];
-    return s;
+    return features::sum(features::Digits(b.d.data(), std::size_t(b.n)));
 }
 
 std::int64_t sumTail(const Bet& b, const Compiled& c)

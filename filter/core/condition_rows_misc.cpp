@@ -1,6 +1,7 @@
 // The groups 杂项, 历史开奖, 大小比较 and 交集.
 #include "filter/core/condition_rows.h"
 
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "filter/core/condition_values_misc.h"
 #include "filter/core/filter_statistics.h"
@@ -40,15 +41,15 @@ std::int64_t average(const Bet& b, const Compiled&)
 }
 std::int64_t span(const Bet& b, const Compiled&)
 {
-    return cond::digitSpan(sorted(b));
+    return features::spanOfSorted(sorted(b));
 }
 std::int64_t ac(const Bet& b, const Compiled&)
 {
-    return cond::acValue(sorted(b));
+    return features::acValue(sorted(b));
 }
 std::int64_t gaps(const Bet& b, const Compiled&)
 {
-    return cond::gapCount(digits(b));
+    return features::distinctGaps(digits(b));
 }
 std::int64_t same(const Bet& b, const Compiled&)
 {

@@ -2,6 +2,7 @@
 // and 振幅.
 #include "filter/core/condition_rows.h"
 
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/filter_statistics.h"
@@ -69,17 +70,17 @@ bool digitRowFilled(Compiled& c, const FilterState& s, const filterstats::Filter
 
 template <int Row> std::int64_t positionSumOrDifference(const Bet& b, const Compiled&)
 {
-    return cond::positionSumOrDifference(digits(b), Row);
+    return features::positionSumOrDifference(digits(b), Row);
 }
 
 std::int64_t productSum(const Bet& b, const Compiled&)
 {
-    return cond::positionProductSum(digits(b));
+    return features::positionProductSum(digits(b));
 }
 
 std::int64_t reverseProductSum(const Bet& b, const Compiled&)
 {
-    return cond::reversePositionProductSum(digits(b));
+    return features::reversePositionProductSum(digits(b));
 }
 
 // The amplitudes end the bet's test with an error when the latest draw has
@@ -89,7 +90,7 @@ template <int Position> std::int64_t amplitude(const Bet& b, const Compiled& c)
     const auto latest = cond::latestDigitAt(c.stats->FuNo[0], Position);
     if (!latest)
         return kValueError;
-    return cond::positionAmplitude(digits(b), *latest, Position);
+    return features::amplitude(b.d[Position], *latest);
 }
 
 std::int64_t smallestAmplitude(const Bet& b, const Compiled& c)
@@ -97,7 +98,7 @@ std::int64_t smallestAmplitude(const Bet& b, const Compiled& c)
     const auto latest = cond::latestDigits(c.stats->FuNo[0], b.n);
     if (!latest)
         return kValueError;
-    return cond::minAmplitude(digits(b), *latest);
+    return features::smallestAmplitude(digits(b), *latest);
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 // The groups 质合, 余数和, 热温冷, 邻孤传 and 复隔中.
 #include "filter/core/condition_rows.h"
 
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "filter/core/condition_values.h"
 
@@ -43,7 +44,7 @@ std::int64_t digitTail(const Bet& b, const Compiled&)
 
 template <int K> std::int64_t remainderSum(const Bet& b, const Compiled&)
 {
-    return cond::remainderSum(digits(b), K);
+    return features::remainderSum(digits(b), K);
 }
 
 // The combination and straight conditions class a digit by the first two

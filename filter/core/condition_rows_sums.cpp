@@ -2,6 +2,7 @@
 #include "filter/core/condition_rows.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "filter/core/condition_values.h"
 #include "filter/core/condition_values_misc.h"
 #include "filter/core/filter_statistics.h"
@@ -19,7 +20,7 @@ cond::Digits digits(const Bet& b)
 // 和值 and 和值振幅 add exactly the three positions.
 std::int64_t sum(const Bet& b, const Compiled&)
 {
-    return b.d[0] + b.d[1] + b.d[2];
+    return features::sum(cond::Digits(b.d.data(), 3));
 }
 
 std::int64_t tail(const Bet& b, const Compiled& c)
@@ -32,17 +33,17 @@ std::int64_t sumAmplitude(const Bet& b, const Compiled& c)
     const auto latest = cond::latestDigits(c.stats->FuNo[0]);
     if (!latest)
         return kValueError;
-    return cond::sumAmplitude(std::span<const int>(b.d.data(), 3), *latest);
+    return features::sumAmplitude(cond::Digits(b.d.data(), 3), *latest);
 }
 
 std::int64_t sumRoad(const Bet& b, const Compiled& c)
 {
-    return sum(b, c) % 3;
+    return digits::road(int(sum(b, c)));
 }
 
 std::int64_t tailRoad(const Bet& b, const Compiled& c)
 {
-    return tail(b, c) % 3;
+    return digits::road(int(tail(b, c)));
 }
 
 std::int64_t evenSum(const Bet& b, const Compiled&)

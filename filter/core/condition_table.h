@@ -124,7 +124,6 @@ struct Bet
     std::array<int, 4> d{};
     std::array<int, 4> s{};
     int n = 3;
-    int sum() const { return d[0] + d[1] + d[2] + d[3]; }
 };
 
 enum class Outcome : std::uint8_t

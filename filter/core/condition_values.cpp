@@ -1,9 +1,9 @@
 #include "filter/core/condition_values.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace cond {
 
@@ -20,14 +20,9 @@ template <typename Pred> int sumWhere(Digits d, Pred keep)
 
 } // namespace
 
-int digitSum(Digits d)
-{
-    return sumWhere(d, [](int) { return true; });
-}
-
 int sumTail(Digits d)
 {
-    return digitSum(d) % 10;
+    return features::sum(d) % 10;
 }
 
 int evenSum(Digits d)
@@ -55,14 +50,6 @@ int roadCount(Digits d, int road)
     return int(std::count_if(d.begin(), d.end(), [road](int v) { return digits::road(v) == road; }));
 }
 
-int remainderSum(Digits d, int k)
-{
-    int s = 0;
-    for (int v : d)
-        s += v % k;
-    return s;
-}
-
 bool fixedDigitHolds(Digits d, unsigned positions, std::uint16_t valueDigits)
 {
     if ((positions & 7u) == 0)
@@ -88,23 +75,6 @@ bool fixedPairHolds(Digits d, unsigned pairs, const std::vector<int>& pairCounts
     return false;
 }
 
-int positionSumOrDifference(Digits d, int row)
-{
-    static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    const auto [a, b] = kPairs[row % 3];
-    return row < 3 ? d[a] + d[b] : std::abs(d[a] - d[b]);
-}
-
-int positionProductSum(Digits d)
-{
-    return d[0] + d[1] * 2 + d[2] * 3;
-}
-
-int reversePositionProductSum(Digits d)
-{
-    return d[0] * 3 + d[1] * 2 + d[2];
-}
-
 std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count)
 {
     return digits::readLeading<std::array<int, 3>>(latest, count);
@@ -113,24 +83,6 @@ std::optional<std::array<int, 3>> latestDigits(const QString& latest, int count)
 std::optional<int> latestDigitAt(const QString& latest, int position)
 {
     return digits::digitOrNone(latest, position);
-}
-
-int sumAmplitude(Digits d, const std::array<int, 3>& latest)
-{
-    return std::abs(digitSum(d) - latest[0] - latest[1] - latest[2]);
-}
-
-int positionAmplitude(Digits d, int latestDigit, int position)
-{
-    return std::abs(d[position] - latestDigit);
-}
-
-int minAmplitude(Digits d, const std::array<int, 3>& latest)
-{
-    int m = 9;
-    for (int p = 0; p < int(d.size()) && p < 3; ++p)
-        m = std::min(m, positionAmplitude(d, latest[p], p));
-    return m;
 }
 
 } // namespace cond

@@ -1,20 +1,11 @@
 #include "filter/core/condition_values_misc.h"
 
+#include "app/core/number_features.h"
+
 #include <algorithm>
-#include <cstdlib>
-#include <vector>
+#include <bit>
 
 namespace cond {
-
-namespace {
-
-int distinctCount(std::vector<int> values)
-{
-    std::sort(values.begin(), values.end());
-    return int(std::unique(values.begin(), values.end()) - values.begin());
-}
-
-} // namespace
 
 int largestDigit(Digits sorted)
 {
@@ -31,36 +22,14 @@ int averageDigit(Digits d)
     // A remainder below half rounds down, above half up; a half cannot occur
     // for three digits.
     const int n = int(d.size());
-    return (digitSum(d) * 2 + n) / (2 * n);
+    return (features::sum(d) * 2 + n) / (2 * n);
 }
 
-int digitSpan(Digits sorted)
+std::optional<int> groupSixType(Digits d)
 {
-    return sorted.back() - sorted.front();
-}
-
-int acValue(Digits sorted)
-{
-    std::vector<int> diffs;
-    for (size_t j = 0; j < sorted.size(); ++j)
-        for (size_t k = j + 1; k < sorted.size(); ++k)
-            diffs.push_back(sorted[k] - sorted[j]);
-    return distinctCount(std::move(diffs));
-}
-
-std::optional<int> groupSixType(Digits sorted)
-{
-    const size_t n = sorted.size();
-    for (size_t i = 0; i + 1 < n; ++i)
-        if (sorted[i] == sorted[i + 1])
-            return std::nullopt;
-    std::vector<bool> linked(n, false);
-    for (size_t i = 0; i + 1 < n; ++i)
-        if (sorted[i + 1] - sorted[i] == 1)
-            linked[i] = linked[i + 1] = true;
-    if (n > 1 && sorted.front() == 0 && sorted.back() == 9)
-        linked.front() = linked.back() = true;
-    return int(std::count(linked.begin(), linked.end(), true));
+    if (std::popcount(unsigned(features::digitMask(d))) != int(d.size()))
+        return std::nullopt;
+    return features::groupSixType(d);
 }
 
 QString groupSixCodes(const std::array<bool, 3>& ticked)
@@ -71,14 +40,6 @@ QString groupSixCodes(const std::array<bool, 3>& ticked)
         if (ticked[i])
             codes += QChar(kCodes[i]);
     return codes;
-}
-
-int gapCount(Digits d)
-{
-    std::vector<int> gaps;
-    for (size_t k = 1; k < d.size(); ++k)
-        gaps.push_back(std::abs(d[k] - d[k - 1]));
-    return distinctCount(std::move(gaps));
 }
 
 int sameDigitCount(Digits d)

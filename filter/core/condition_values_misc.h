@@ -1,7 +1,8 @@
 #pragma once
 // What the miscellany, draw-history, position-comparison and intersection
-// conditions compute from one bet. "sorted" is the bet's digits in ascending
-// order; the others take the digits in position order.
+// conditions compute from one bet beyond the features of
+// app/core/number_features.h. "sorted" is the bet's digits in ascending order;
+// the others take the digits in position order.
 
 #include "filter/core/condition_values.h"
 
@@ -17,16 +18,11 @@ int largestDigit(Digits sorted);
 int smallestDigit(Digits sorted);
 // The digit sum divided by the number of digits, rounded to the nearest.
 int averageDigit(Digits d);
-int digitSpan(Digits sorted);
-// Number of different differences between later and earlier sorted digits.
-int acValue(Digits sorted);
-// 组六 type: 0 杂六, 2 半顺, 3 顺子 (0 and 9 count as consecutive); nothing
-// when two digits are equal, which fails whatever boxes are ticked.
-std::optional<int> groupSixType(Digits sorted);
+// features::groupSixType; nothing when two digits are equal, which fails
+// whatever boxes are ticked.
+std::optional<int> groupSixType(Digits d);
 // The codes of the ticked type boxes 杂六, 半顺, 顺子 joined in box order.
 QString groupSixCodes(const std::array<bool, 3>& ticked);
-// Number of different gaps between neighbouring positions.
-int gapCount(Digits d);
 // 0 when all digits differ, else the size of the group of equal digits.
 int sameDigitCount(Digits d);
 

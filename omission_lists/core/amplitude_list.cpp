@@ -4,8 +4,8 @@
 #include "omission_lists/core/list_families.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace omission {
@@ -16,7 +16,7 @@ int AmplitudeAt(const QString& number, const QString* previous, int pos)
     const int q = previous ? digits::digitOrMinusOne(*previous, pos) : 0;
     if (d < 0 || q < 0)
         return -1;
-    return std::abs(d - q);
+    return features::amplitude(d, q);
 }
 
 namespace {

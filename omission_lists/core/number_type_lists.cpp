@@ -4,30 +4,17 @@
 #include "omission_lists/core/list_families.h"
 
 #include "app/core/digits.h"
-#include "tables/core/draw_features.h"
+#include "app/core/number_features.h"
 
+#include <array>
 #include <vector>
 
 namespace omission {
 
 QString NumberTypeOf(const QString& number)
 {
-    const auto d = digits::readLeading(number, 3);
-    if (!d)
-        return {};
-    const std::vector<int> s = ana::sortedDigits(*d);
-    if (s[0] == s[2])
-        return QStringLiteral("豹子");
-    if (s[0] == s[1] || s[1] == s[2])
-        return QStringLiteral("组3");
-    switch (ana::consecutiveDigits(*d).size()) {
-    case 0:
-        return QStringLiteral("组6(杂六)");
-    case 2:
-        return QStringLiteral("组6(半顺)");
-    default:
-        return QStringLiteral("组6(顺子)");
-    }
+    const auto d = digits::readLeading<std::array<int, 3>>(number, 3);
+    return d ? features::numberTypeText(*d) : QString();
 }
 
 QStringList NumberTypeLabels()
@@ -39,7 +26,7 @@ QStringList NumberTypeLabels()
 int SpanOf(const QString& number, int noNum)
 {
     const auto d = digits::readAll(number.left(noNum), noNum);
-    return d ? ana::spanOf(*d) : -1;
+    return d ? features::span(*d) : -1;
 }
 
 int RemainderSum(const QString& number, int noNum, int modulus)
@@ -47,7 +34,7 @@ int RemainderSum(const QString& number, int noNum, int modulus)
     const auto d = digits::readAll(number.left(noNum), noNum);
     if (!d || modulus < 3 || modulus > 7)
         return -1;
-    return ana::remainderSums(*d)[std::size_t(modulus - 3)];
+    return features::remainderSum(*d, modulus);
 }
 
 namespace {

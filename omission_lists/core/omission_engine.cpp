@@ -1,5 +1,6 @@
 #include "omission_lists/core/omission_engine.h"
 
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "omission_lists/core/omission_statistics.h"
 
@@ -15,14 +16,14 @@ bool IsTypeMatch(const QString& number, int typeIndex)
         return true;
     // A missing character compares as empty text: equal to another missing one.
     auto ch = [&](int i) { return i < number.size() ? int(number.at(i).unicode()) : -1; };
-    const int a = ch(0), b = ch(1), c = ch(2);
+    const features::NumberType type = features::numberType(ch(0), ch(1), ch(2));
     switch (typeIndex) {
     case 1:
-        return a != b && b != c && a != c;
+        return type == features::NumberType::AllDiffer;
     case 2:
-        return (a == b && b != c) || (b == c && c != a) || (a == c && a != b);
+        return type == features::NumberType::Pair;
     case 3:
-        return a == b && a == c;
+        return type == features::NumberType::Triple;
     default:
         return false;
     }

@@ -4,8 +4,8 @@
 #include "omission_lists/core/list_families.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace omission {
@@ -25,7 +25,7 @@ int PositionPairValue(const QString& number, const PositionPair& pair)
     const int b = digits::digitOrMinusOne(number, pair.b);
     if (a < 0 || b < 0)
         return -1;
-    return pair.sum ? a + b : std::abs(a - b);
+    return pair.sum ? features::pairSum(a, b) : features::pairDifference(a, b);
 }
 
 namespace {

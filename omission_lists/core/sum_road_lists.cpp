@@ -4,20 +4,20 @@
 #include "omission_lists/core/list_families.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <ranges>
 #include <vector>
 
 namespace omission {
 
 int DigitSum(const QString& number, int noNum)
 {
-    int s = 0;
-    const int n = std::min(noNum, int(number.size()));
-    for (int p = 0; p < n; ++p)
-        s += digits::digitOrZero(number, p);
-    return s;
+    // A character that is no digit counts 0.
+    const int n = std::clamp(noNum, 0, int(number.size()));
+    return features::sumOf(std::views::iota(0, n) |
+                           std::views::transform([&number](int p) { return digits::digitOrZero(number, p); }));
 }
 
 namespace {
@@ -27,7 +27,7 @@ YiLouRows buildSumRoadList(const ListRequest& req)
     const OmissionEngine e(req);
     std::vector<int> cat(std::size_t(req.n()));
     for (int k = 0; k < req.n(); ++k)
-        cat[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 3;
+        cat[std::size_t(k)] = digits::road(DigitSum(req.draw(k).number, req.noNum));
     return e.fillCategoryRows(numberedLabels(QStringLiteral("和值"), 0, 2, QStringLiteral("路")), cat);
 }
 
@@ -36,7 +36,7 @@ YiLouRows buildHeValueRoadList(const ListRequest& req)
     const OmissionEngine e(req);
     std::vector<int> cat(std::size_t(req.n()));
     for (int k = 0; k < req.n(); ++k)
-        cat[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 10 % 3;
+        cat[std::size_t(k)] = digits::road(DigitSum(req.draw(k).number, req.noNum) % 10);
     return e.fillCategoryRows(numberedLabels(QStringLiteral("合值"), 0, 2, QStringLiteral("路")), cat);
 }
 
@@ -49,7 +49,7 @@ YiLouRows buildSumAmplitudeList(const ListRequest& req)
     for (int k = 0; k < req.n(); ++k) {
         const Draw* previous = req.before(k);
         const int before = previous ? DigitSum(previous->number, req.noNum) : 0;
-        const int v = std::abs(DigitSum(req.draw(k).number, req.noNum) - before);
+        const int v = features::amplitude(DigitSum(req.draw(k).number, req.noNum), before);
         cat[std::size_t(k)] = v <= 27 ? v : -1;
     }
     return e.fillCategoryRows(numberedLabels(QStringLiteral("和值振幅"), 0, 27), cat);

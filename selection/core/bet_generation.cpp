@@ -1,5 +1,7 @@
 #include "selection/core/bet_generation.h"
 
+#include "app/core/number_features.h"
+
 #include <array>
 #include <set>
 #include <utility>
@@ -55,17 +57,17 @@ private:
 
 bool typeKeeps(BetType type, Codes k)
 {
-    const bool ab = k.a == k.b, ac = k.a == k.c, bc = k.b == k.c;
+    const features::NumberType kind = features::numberType(k.a, k.b, k.c);
     switch (type) {
     case BetType::Straight:
     case BetType::AllBox:
         return true;
     case BetType::Group3:
-        return (ab || ac || bc) && !(ab && bc);
+        return kind == features::NumberType::Pair;
     case BetType::Group6:
-        return !ab && !ac && !bc;
+        return kind == features::NumberType::AllDiffer;
     case BetType::Triple:
-        return ab && bc;
+        return kind == features::NumberType::Triple;
     }
     return false;
 }

@@ -4,6 +4,8 @@
 #include "tables/core/draw_features.h"
 #include "tables/core/row_digits.h"
 
+#include "app/core/number_features.h"
+
 namespace ana {
 namespace {
 
@@ -59,7 +61,7 @@ std::optional<int> acHeader(HeaderStep& h)
 
 void acRow(RowStep& s)
 {
-    const int ac = acValue(digitsOf(s));
+    const int ac = features::acValue(digitsOf(s));
     writeCountCells(s.table, s.r, {2, 3});
     if (ac >= 1 && ac <= 3)
         writeHitCell(s.table, s.r, 1 + ac, ac, HitRed);

@@ -1,6 +1,7 @@
 #include "tables/core/analysis_engine.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 #include "tables/core/analysis_registry.h"
 
@@ -57,10 +58,7 @@ Draws usableDraws(const Draws& draws, int noNum)
 
 int RowStep::sum() const
 {
-    int s = 0;
-    for (int j = 0; j < noNum; ++j)
-        s += d[std::size_t(j)];
-    return s;
+    return features::sumOf(std::span(d.data(), std::size_t(noNum)));
 }
 
 std::array<std::int16_t, 4> digitArray(const QString& number, int noNum)

@@ -4,6 +4,8 @@
 #include "tables/core/draw_features.h"
 #include "tables/core/row_digits.h"
 
+#include "app/core/number_features.h"
+
 namespace ana {
 namespace {
 
@@ -56,12 +58,13 @@ void amplitudeRow(RowStep& s)
     if (s.r < 2 || s.noNum < 3)
         return;
     const auto previous = digitArray(s.in.draws[size_t(s.r - 2)].number, s.noNum);
-    const std::vector<int> a = amplitudes(digitsOf(s), digitArrayOf(previous, s.noNum));
+    const DigitArray before = digitArrayOf(previous, s.noNum);
+    const std::vector<int> a = amplitudes(digitsOf(s), before);
     AnalysisTable& t = s.table;
     writeCountCells(t, s.r, {2, 30, 2, true, 12, 10});
     for (int p = 0; p < 3; ++p)
         writeHitCell(t, s.r, 2 + 10 * p + a[size_t(p)], a[size_t(p)], kinds[p]);
-    const int smallest = *std::min_element(a.begin(), a.end());
+    const int smallest = features::smallestAmplitude(digitsOf(s), before);
     if (smallest == 0)
         t.setFore(s.r, 32, RedText);
     t.setNumber(s.r, 32, smallest);

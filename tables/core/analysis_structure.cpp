@@ -4,6 +4,7 @@
 #include "tables/core/draw_features.h"
 #include "tables/core/row_digits.h"
 
+#include "app/core/number_features.h"
 #include "app/core/runtime.h"
 
 namespace ana {
@@ -49,7 +50,7 @@ std::optional<int> spanHeader(HeaderStep& h)
 
 void spanRow(RowStep& s)
 {
-    const int v = spanOf(digitsOf(s));
+    const int v = features::span(digitsOf(s));
     writeCountCells(s.table, s.r, {2, 10});
     writeHitCell(s.table, s.r, 2 + v, v, HitRed);
 }

@@ -3,7 +3,9 @@
 #include "tables/core/analysis_registry.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
+#include <array>
 #include <cmath>
 
 namespace ana {
@@ -17,7 +19,7 @@ QString oddEven(int v)
 QString road(int v)
 {
     static const QString roads[3] = {QStringLiteral("0路"), QStringLiteral("1路"), QStringLiteral("2路")};
-    return roads[v % 3];
+    return roads[digits::road(v)];
 }
 
 // ---- Type 0 和值合值分析 ----
@@ -37,14 +39,13 @@ std::optional<int> sumHeader(HeaderStep& h)
 // Sum of the first three characters of a drawn number; nothing when one is not a digit.
 std::optional<int> threeDigitSum(const QString& number)
 {
-    int s = 0;
-    for (int j = 0; j < 3; ++j) {
-        const int d = digits::digitOrMinusOne(number, j);
-        if (d < 0)
+    std::array<int, 3> d{};
+    for (std::size_t j = 0; j < d.size(); ++j) {
+        d[j] = digits::digitOrMinusOne(number, qsizetype(j));
+        if (d[j] < 0)
             return std::nullopt;
-        s += d;
     }
-    return s;
+    return features::sum(d);
 }
 
 void sumRow(RowStep& s)
@@ -60,7 +61,7 @@ void sumRow(RowStep& s)
     if (r == 1) {
         t.setNumber(r, 32, 0);
     } else if (const std::optional<int> prev = threeDigitSum(s.numberAt(r - 1))) {
-        t.setNumber(r, 32, std::abs(sum - *prev));
+        t.setNumber(r, 32, features::amplitude(sum, *prev));
     }
     const int tail = sum % 10;
     writeCountCells(t, r, {33, 10});

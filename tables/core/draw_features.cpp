@@ -1,6 +1,7 @@
 #include "tables/core/draw_features.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "app/core/shared_routines.h"
 
 #include <QStringList>
@@ -66,45 +67,18 @@ ClassSplit primeComposite(DigitSpan d)
     return r;
 }
 
-int acValue(DigitSpan d)
-{
-    const std::vector<int> s = sortedDigits(d);
-    std::vector<int> diffs;
-    for (int i = int(s.size()) - 1; i >= 1; --i)
-        for (int j = i - 1; j >= 0; --j) {
-            const int v = s[size_t(i)] - s[size_t(j)];
-            if (std::find(diffs.begin(), diffs.end(), v) == diffs.end())
-                diffs.push_back(v);
-        }
-    return int(diffs.size());
-}
-
-int spanOf(DigitSpan d)
-{
-    if (d.empty())
-        return 0;
-    const std::vector<int> s = sortedDigits(d);
-    return s.back() - s.front();
-}
-
 std::vector<int> consecutiveDigits(DigitSpan d)
 {
-    const std::vector<int> s = sortedDigits(d);
+    const features::Wrap wrap = d.size() >= 3 ? features::Wrap::NineAndZero : features::Wrap::None;
+    const unsigned linked = features::consecutiveDigits(d, wrap);
+    // A 0 linked only across the wrap is written after the 9, as the pair reads.
+    const bool zeroLast = ((linked & ~unsigned(features::consecutiveDigits(d, features::Wrap::None))) & 1u) != 0;
     std::vector<int> list;
-    auto add = [&list](int v) {
-        if (std::find(list.begin(), list.end(), v) == list.end())
+    for (int v = zeroLast ? 1 : 0; v <= 9; ++v)
+        if ((linked >> v) & 1u)
             list.push_back(v);
-    };
-    for (size_t j = 0; j + 1 < s.size(); ++j)
-        if (s[j + 1] == s[j] + 1) {
-            add(s[j]);
-            add(s[j + 1]);
-        }
-    // The wrap looks at the third sorted digit, the largest of a 3D number.
-    if (s.size() >= 3 && s[0] == 0 && s[2] == 9) {
-        add(9);
-        add(0);
-    }
+    if (zeroLast)
+        list.push_back(0);
     return list;
 }
 
@@ -160,29 +134,22 @@ std::vector<int> intervalCounts(DigitSpan d, int k)
 std::vector<int> remainderSums(DigitSpan d)
 {
     std::vector<int> r;
-    for (int m = 3; m <= 7; ++m) {
-        int s = 0;
-        for (int v : d)
-            s += v % m;
-        r.push_back(s);
-    }
+    for (int m = 3; m <= 7; ++m)
+        r.push_back(features::remainderSum(d, m));
     return r;
 }
 
 Gaps gaps(DigitSpan d)
 {
     Gaps g;
-    std::vector<int> seen;
     for (size_t j = 1; j < d.size(); ++j) {
-        const int gap = std::abs(d[j] - d[j - 1]);
+        const int gap = features::pairDifference(d[j - 1], d[j]);
         g.smallest = std::min(g.smallest, gap);
         g.largest = std::max(g.largest, gap);
         g.pattern += QString::number(gap) + QLatin1Char(' ');
-        if (std::find(seen.begin(), seen.end(), gap) == seen.end())
-            seen.push_back(gap);
     }
-    g.span = spanOf(d);
-    g.distinct = int(seen.size());
+    g.span = features::span(d);
+    g.distinct = features::distinctGaps(d);
     return g;
 }
 
@@ -190,21 +157,24 @@ std::vector<int> positionSumsAndDifferences(DigitSpan d)
 {
     if (d.size() < 3)
         return {};
-    return {d[0] + d[1], d[0] + d[2], d[1] + d[2], std::abs(d[0] - d[1]), std::abs(d[0] - d[2]), std::abs(d[1] - d[2])};
+    std::vector<int> v(6);
+    for (int row = 0; row < 6; ++row)
+        v[size_t(row)] = features::positionSumOrDifference(d, row);
+    return v;
 }
 
 std::pair<int, int> positionProducts(DigitSpan d)
 {
     if (d.size() < 3)
         return {0, 0};
-    return {d[0] + 2 * d[1] + 3 * d[2], 3 * d[0] + 2 * d[1] + d[2]};
+    return {features::positionProductSum(d), features::reversePositionProductSum(d)};
 }
 
 std::vector<int> amplitudes(DigitSpan d, DigitSpan previous)
 {
     std::vector<int> a;
     for (size_t p = 0; p < d.size() && p < previous.size(); ++p)
-        a.push_back(std::abs(d[p] - previous[p]));
+        a.push_back(features::amplitude(d[p], previous[p]));
     return a;
 }
 

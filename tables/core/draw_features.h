@@ -51,10 +51,9 @@ ClassSplit bigMiddleSmall(DigitSpan d);
 // 质 and 合; tailClass stays empty.
 ClassSplit primeComposite(DigitSpan d);
 
-// Distinct differences between the sorted digits, zero included.
-int acValue(DigitSpan d);
-int spanOf(DigitSpan d);
-// Consecutive digits of the sorted number, 9 and 0 touching across the end.
+// Consecutive digits (features::consecutiveDigits) as the tables list them:
+// ascending, a 0 that only the wrap links after its 9. A number of two digits
+// never wraps.
 std::vector<int> consecutiveDigits(DigitSpan d);
 // Groups of equal digits in position order ("1,1|2,2,2") and how many digits they hold.
 struct SameDigits
@@ -70,7 +69,7 @@ QStringList intervalCaptions(int k);
 // Digits in each interval of width k (the last one reaches up to 9).
 std::vector<int> intervalCounts(DigitSpan d, int k);
 
-// Sums of the digits' remainders modulo 3, 4, 5, 6 and 7.
+// features::remainderSum modulo 3, 4, 5, 6 and 7.
 std::vector<int> remainderSums(DigitSpan d);
 
 struct Gaps
@@ -78,16 +77,16 @@ struct Gaps
     QString pattern; // each gap followed by a blank
     int smallest = 9;
     int largest = 0;
-    int span = 0;     // largest digit minus smallest
-    int distinct = 0; // distinct gap values
+    int span = 0;     // features::span
+    int distinct = 0; // features::distinctGaps
 };
 Gaps gaps(DigitSpan d);
 
-// Three-digit position values: 百+十, 百+个, 十+个, |百-十|, |百-个|, |十-个|.
+// The six rows of features::positionSumOrDifference; none for fewer than three digits.
 std::vector<int> positionSumsAndDifferences(DigitSpan d);
-// 1·百 + 2·十 + 3·个 and 3·百 + 2·十 + 1·个.
+// features::positionProductSum and reversePositionProductSum; 0 and 0 for fewer than three digits.
 std::pair<int, int> positionProducts(DigitSpan d);
-// |digit - previous digit| per position.
+// features::amplitude per position.
 std::vector<int> amplitudes(DigitSpan d, DigitSpan previous);
 
 // Row of the box-pair matrix (1-based) for the first two digits, 1 to 55.

@@ -1,6 +1,7 @@
 #include "tables/core/summary_table.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "app/core/shared_routines.h"
 #include "tables/core/draw_features.h"
 
@@ -34,7 +35,7 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
     struct NumberCells
     {
         bool made = false;
-        bool red = false; // 组3: the type shows red
+        bool red = false; // 组3 and 豹子: the type shows red
         std::array<std::uint32_t, 14> codes{};
     };
     std::vector<NumberCells> byNumber(1000);
@@ -46,19 +47,20 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
         if (!cells.made) {
             std::array<std::int16_t, 4> s = d;
             SortNo(s);
+            const DigitArray sorted = digitArrayOf(s, 3);
             int c = 0;
             for (int j = 0; j < 3; ++j)
                 cells.codes[std::size_t(c++)] = m.numberCode(d[std::size_t(j)]);
             cells.codes[std::size_t(c++)] = m.textCode(numberText(s[0]) + QLatin1Char('-') + numberText(s[2]));
-            cells.codes[std::size_t(c++)] = m.numberCode(s[2] - s[0]);
-            int odd = 0, big = 0, sum = 0;
+            cells.codes[std::size_t(c++)] = m.numberCode(features::spanOfSorted(sorted));
+            int odd = 0, big = 0;
+            const int sum = features::sum(sorted);
             std::array<int, 3> roads{};
             QString straightRoads;
             for (int j = 0; j < 3; ++j) {
                 const int v = d[std::size_t(j)];
                 odd += digits::isOdd(v) ? 1 : 0;
                 big += digits::isBig(v) ? 1 : 0;
-                sum += v;
                 ++roads[std::size_t(digits::road(v))];
                 straightRoads += QChar(u'0' + digits::road(v));
             }
@@ -69,28 +71,14 @@ AnalysisResult ShowSummaryTable(const AnalysisInput& in)
             cells.codes[std::size_t(c++)] =
                 m.textCode(numberText(roads[0]) + numberText(roads[1]) + numberText(roads[2]));
             cells.codes[std::size_t(c++)] = m.textCode(straightRoads);
-            const DigitArray sorted = digitArrayOf(s, 3);
-            const std::vector<int> consecutive = consecutiveDigits(sorted);
             QStringList parts;
-            for (int v : consecutive)
+            for (int v : consecutiveDigits(sorted))
                 parts << numberText(v);
             cells.codes[std::size_t(c++)] = m.textCode(parts.join(QLatin1Char(',')));
             // On the sorted digits the groups are those of equal digits in any place.
             cells.codes[std::size_t(c++)] = m.textCode(sameDigits(sorted).text);
-            QString type;
-            if (s[0] == s[2]) {
-                type = QStringLiteral("豹子");
-            } else if (s[0] == s[1] || s[1] == s[2]) {
-                type = QStringLiteral("组3");
-            } else if (consecutive.size() == 3) {
-                type = QStringLiteral("组6(顺子)");
-            } else if (consecutive.size() == 2) {
-                type = QStringLiteral("组6(半顺)");
-            } else {
-                type = QStringLiteral("组6(杂六)");
-            }
-            cells.red = s[0] == s[1] || s[1] == s[2];
-            cells.codes[std::size_t(c++)] = m.textCode(type);
+            cells.red = features::numberType(s[0], s[1], s[2]) != features::NumberType::AllDiffer;
+            cells.codes[std::size_t(c++)] = m.textCode(features::numberTypeText(sorted));
             cells.made = true;
         }
         // Codes only: no pool entry is dropped while the rows are written.

@@ -89,6 +89,8 @@ TEST(TrendValues, EveryRoutineOnTheEdgeDraws)
         {"890", {1, 2, 1, 2, 17, 7, 3, 2, 9, 0, 8, 9, 0}},
         {"019", {2, 1, 2, 1, 10, 0, 3, 2, 9, 1, 0, 1, 9}},
         {"135", {3, 0, 2, 1, 9, 9, 2, 0, 4, 3, 1, 3, 5}},
+        // 4 is small and composite, 5 big and prime.
+        {"456", {1, 2, 1, 2, 15, 5, 2, 3, 2, 1, 4, 5, 6}},
     };
     for (const auto& [number, expected] : cases)
         for (std::size_t i = 0; i < std::size(kTrends); ++i)

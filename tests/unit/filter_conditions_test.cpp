@@ -8,6 +8,8 @@
 #include "filter/core/filter_test.h"
 #include "filter/core/run_checks.h"
 
+#include "app/core/number_features.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,12 +50,12 @@ TEST(ConditionValues, ValuesOfTheBet)
     const auto latest358 = bet("358");
     const auto latest123 = bet("123");
     const std::vector<ValueCase> cases = {
-        {"和值", digitSum, "960", 15},
-        {"和值", digitSum, "790", 16},
+        {"和值", features::sum, "960", 15},
+        {"和值", features::sum, "790", 16},
         {"合值 999", sumTail, "999", 7},
         {"合值 000", sumTail, "000", 0},
-        {"和值振幅 999", [&](Digits d) { return sumAmplitude(d, latest123); }, "999", 21},
-        {"和值振幅 321", [&](Digits d) { return sumAmplitude(d, latest123); }, "321", 0},
+        {"和值振幅 999", [&](Digits d) { return features::sumAmplitude(d, latest123); }, "999", 21},
+        {"和值振幅 321", [&](Digits d) { return features::sumAmplitude(d, latest123); }, "321", 0},
         {"偶数和 no even digit", evenSum, "135", 0},
         {"奇数和", oddSum, "135", 9},
         {"小数和", smallSum, "224", 8},
@@ -63,32 +65,32 @@ TEST(ConditionValues, ValuesOfTheBet)
         {"0路个数 000", [](Digits d) { return roadCount(d, 0); }, "000", 3},
         {"2路个数", [](Digits d) { return roadCount(d, 2); }, "258", 3},
         {"1路个数", [](Digits d) { return roadCount(d, 1); }, "147", 3},
-        {"除3余数和", [](Digits d) { return remainderSum(d, 3); }, "789", 3},
-        {"除4余数和", [](Digits d) { return remainderSum(d, 4); }, "789", 4},
-        {"除5余数和", [](Digits d) { return remainderSum(d, 5); }, "789", 9},
-        {"除6余数和", [](Digits d) { return remainderSum(d, 6); }, "789", 6},
-        {"除7余数和", [](Digits d) { return remainderSum(d, 7); }, "789", 3},
-        {"除5余数和 999", [](Digits d) { return remainderSum(d, 5); }, "999", 12},
-        {"位积和", positionProductSum, "123", 14},
-        {"反位积和", reversePositionProductSum, "123", 10},
-        {"百+十", [](Digits d) { return positionSumOrDifference(d, 0); }, "990", 18},
-        {"百+个", [](Digits d) { return positionSumOrDifference(d, 1); }, "907", 16},
-        {"十+个", [](Digits d) { return positionSumOrDifference(d, 2); }, "907", 7},
-        {"百-十", [](Digits d) { return positionSumOrDifference(d, 3); }, "290", 7},
-        {"百-个", [](Digits d) { return positionSumOrDifference(d, 4); }, "907", 2},
-        {"十-个", [](Digits d) { return positionSumOrDifference(d, 5); }, "907", 7},
-        {"百位振幅", [&](Digits d) { return positionAmplitude(d, latest358[0], 0); }, "750", 4},
-        {"十位振幅", [&](Digits d) { return positionAmplitude(d, latest358[1], 1); }, "750", 0},
-        {"个位振幅", [&](Digits d) { return positionAmplitude(d, latest358[2], 2); }, "750", 8},
-        {"最小振幅", [&](Digits d) { return minAmplitude(d, latest358); }, "750", 0},
-        {"最小振幅 all apart", [&](Digits d) { return minAmplitude(d, latest358); }, "000", 3},
+        {"除3余数和", [](Digits d) { return features::remainderSum(d, 3); }, "789", 3},
+        {"除4余数和", [](Digits d) { return features::remainderSum(d, 4); }, "789", 4},
+        {"除5余数和", [](Digits d) { return features::remainderSum(d, 5); }, "789", 9},
+        {"除6余数和", [](Digits d) { return features::remainderSum(d, 6); }, "789", 6},
+        {"除7余数和", [](Digits d) { return features::remainderSum(d, 7); }, "789", 3},
+        {"除5余数和 999", [](Digits d) { return features::remainderSum(d, 5); }, "999", 12},
+        {"位积和", features::positionProductSum, "123", 14},
+        {"反位积和", features::reversePositionProductSum, "123", 10},
+        {"百+十", [](Digits d) { return features::positionSumOrDifference(d, 0); }, "990", 18},
+        {"百+个", [](Digits d) { return features::positionSumOrDifference(d, 1); }, "907", 16},
+        {"十+个", [](Digits d) { return features::positionSumOrDifference(d, 2); }, "907", 7},
+        {"百-十", [](Digits d) { return features::positionSumOrDifference(d, 3); }, "290", 7},
+        {"百-个", [](Digits d) { return features::positionSumOrDifference(d, 4); }, "907", 2},
+        {"十-个", [](Digits d) { return features::positionSumOrDifference(d, 5); }, "907", 7},
+        {"百位振幅", [&](Digits d) { return features::amplitude(d[0], latest358[0]); }, "750", 4},
+        {"十位振幅", [&](Digits d) { return features::amplitude(d[1], latest358[1]); }, "750", 0},
+        {"个位振幅", [&](Digits d) { return features::amplitude(d[2], latest358[2]); }, "750", 8},
+        {"最小振幅", [&](Digits d) { return features::smallestAmplitude(d, latest358); }, "750", 0},
+        {"最小振幅 all apart", [&](Digits d) { return features::smallestAmplitude(d, latest358); }, "000", 3},
         {"号码平均值 sum 7", averageDigit, "124", 2},
         {"号码平均值 sum 8", averageDigit, "125", 3},
         {"号码平均值 27", averageDigit, "999", 9},
-        {"间距个数 position order", gapCount, "153", 2},
-        {"间距个数 equal gaps", gapCount, "135", 1},
-        {"间距个数 136", gapCount, "136", 2},
-        {"间距个数 111", gapCount, "111", 1},
+        {"间距个数 position order", features::distinctGaps, "153", 2},
+        {"间距个数 equal gaps", features::distinctGaps, "135", 1},
+        {"间距个数 136", features::distinctGaps, "136", 2},
+        {"间距个数 111", features::distinctGaps, "111", 1},
         {"相同号个数 all differ", sameDigitCount, "123", 0},
         {"相同号个数 pair", sameDigitCount, "121", 2},
         {"相同号个数 triple", sameDigitCount, "777", 3},
@@ -102,9 +104,10 @@ TEST(ConditionValues, ValuesOfTheBet)
     }
 
     const std::vector<ValueCase> sortedCases = {
-        {"最大号码", largestDigit, "309", 9}, {"最小号码", smallestDigit, "309", 0}, {"跨度", digitSpan, "909", 9},
-        {"AC值 111", acValue, "111", 1},      {"AC值 123", acValue, "123", 2},       {"AC值 124", acValue, "124", 3},
-        {"AC值 909", acValue, "909", 2},
+        {"最大号码", largestDigit, "309", 9},       {"最小号码", smallestDigit, "309", 0},
+        {"跨度", features::spanOfSorted, "909", 9}, {"AC值 111", features::acValue, "111", 1},
+        {"AC值 123", features::acValue, "123", 2},  {"AC值 124", features::acValue, "124", 3},
+        {"AC值 909", features::acValue, "909", 2},
     };
     for (const ValueCase& c : sortedCases) {
         const auto d = sortedBet(c.bet);
@@ -574,6 +577,10 @@ TEST(ConditionRows, RepeatFixedDigitsPositionsAndAmplitudes)
              [](FilterState& s) { tick(s, Arr::chkWei, {0}), text(s, Arr::txtWei, 0, "18"); },
              {"990"},
              {"980"}},
+            {"十+个",
+             [](FilterState& s) { tick(s, Arr::chkWei, {4}), text(s, Arr::txtWei, 2, "13"); },
+             {"358"},
+             {"352"}},
             {"百-个",
              [](FilterState& s) { tick(s, Arr::chkWei, {8}), text(s, Arr::txtWei, 4, "2"); },
              {"907", "709"},

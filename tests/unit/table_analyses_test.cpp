@@ -6,6 +6,7 @@
 #include "tables/core/number_find.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 #include "store/core/draw_text_file.h"
 #include "test_env.h"
 
@@ -85,10 +86,10 @@ TEST(DrawFeatures, AcValueSpanConsecutiveAndSameDigits)
     const std::map<const char*, int> ac{{"111", 1}, {"123", 2}, {"124", 3}, {"009", 2},
                                         {"359", 3}, {"135", 2}, {"507", 3}, {"099", 2}};
     for (const auto& [n, v] : ac)
-        EXPECT_EQ(acValue(dg(n)), v) << n;
+        EXPECT_EQ(features::acValue(dg(n)), v) << n;
 
-    EXPECT_EQ(spanOf(dg("000")), 0);
-    EXPECT_EQ(spanOf(dg("909")), 9);
+    EXPECT_EQ(features::span(dg("000")), 0);
+    EXPECT_EQ(features::span(dg("909")), 9);
 
     const std::map<const char*, std::vector<int>> consecutive{{"123", {1, 2, 3}}, {"112", {1, 2}}, {"019", {0, 1, 9}},
                                                               {"089", {8, 9, 0}}, {"009", {9, 0}}, {"135", {}},
@@ -135,6 +136,7 @@ TEST(DrawFeatures, IntervalsRemaindersGapsAndPositions)
               (std::vector<int>{2, 2, 4, 1}));
 
     EXPECT_EQ(positionSumsAndDifferences(dg("909")), (std::vector<int>{9, 18, 9, 9, 0, 9}));
+    EXPECT_EQ(positionSumsAndDifferences(dg("358")), (std::vector<int>{8, 11, 13, 2, 5, 3}));
     EXPECT_EQ(positionProducts(dg("123")), std::make_pair(14, 10));
     EXPECT_EQ(amplitudes(dg("321"), dg("123")), (std::vector<int>{2, 0, 2}));
 }
