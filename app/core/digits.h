@@ -48,6 +48,12 @@ constexpr int bigMiddleSmall(int d)
     return int(d < 7) + int(d < 3);
 }
 
+// 邻号 of a digit: the digits one below and one above, 9 and 0 touching.
+constexpr std::array<int, 2> neighbours(int d)
+{
+    return {(d + 9) % 10, (d + 1) % 10};
+}
+
 // 热温冷 of a digit by how often it stood in the draws looked at: 0 hot (3
 // times or more), 1 warm (twice), 2 cold.
 constexpr int hotWarmCold(int occurrences)

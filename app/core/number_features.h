@@ -59,6 +59,16 @@ constexpr int sum(Digits d)
     return sumOf(d);
 }
 
+// 合值: the last digit of a 和值.
+constexpr int tail(int sum)
+{
+    return sum % 10;
+}
+constexpr int sumTail(Digits d)
+{
+    return tail(sum(d));
+}
+
 // Sum of (digit mod k) over the digits, not the sum's remainder.
 constexpr int remainderSum(Digits d, int k)
 {

@@ -76,7 +76,7 @@ std::optional<int> trendValue(Routine routine, int argument, const Draw& draw, i
         return int(std::count_if(read->begin(), read->end(),
                                  [&](int d) { return argument == 0 ? !digits::isBig(d) : digits::isBig(d); }));
     case Routine::Sum:
-        return argument == 1 ? features::sum(*read) % 10 : features::sum(*read);
+        return argument == 1 ? features::sumTail(*read) : features::sum(*read);
     case Routine::Span:
         return features::span(*read);
     case Routine::AC:
@@ -111,7 +111,7 @@ ChartData distributionData(int kind, const Draws& draws, int noNum)
         if (!digits)
             continue;
         const int sum = features::sum(*digits);
-        const int cls = kind == 0 ? sum : kind == 1 ? sum % 10 : features::span(*digits);
+        const int cls = kind == 0 ? sum : kind == 1 ? features::tail(sum) : features::span(*digits);
         // Sums of longer numbers have no class.
         if (cls >= 0 && cls < int(counts.size()))
             ++counts[std::size_t(cls)];

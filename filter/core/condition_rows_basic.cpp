@@ -68,7 +68,7 @@ std::int64_t digitSum(const Bet& b, const Compiled&)
 
 std::int64_t sumTail(const Bet& b, const Compiled& c)
 {
-    return digitSum(b, c) % 10;
+    return features::tail(digitSum(b, c));
 }
 
 // Class 0 is the first class of the pair: odd, big.

@@ -25,7 +25,7 @@ std::int64_t sum(const Bet& b, const Compiled&)
 
 std::int64_t tail(const Bet& b, const Compiled& c)
 {
-    return sum(b, c) % 10;
+    return features::tail(sum(b, c));
 }
 
 std::int64_t sumAmplitude(const Bet& b, const Compiled& c)

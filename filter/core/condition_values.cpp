@@ -22,7 +22,7 @@ template <typename Pred> int sumWhere(Digits d, Pred keep)
 
 int sumTail(Digits d)
 {
-    return features::sum(d) % 10;
+    return features::sumTail(d);
 }
 
 int evenSum(Digits d)

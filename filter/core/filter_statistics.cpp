@@ -106,7 +106,7 @@ std::optional<DigitSets> CalcLinNo(const Draws& held, int noNum)
         const int d = digits::digitOrMinusOne(n, p);
         if (d < 0)
             continue;
-        for (int neighbour : {(d + 9) % 10, (d + 1) % 10}) {
+        for (int neighbour : digits::neighbours(d)) {
             const QChar c = digitChar(neighbour);
             if (!n.contains(c) && !sets[0].contains(c))
                 sets[0] += c;

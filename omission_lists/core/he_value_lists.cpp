@@ -1,4 +1,5 @@
 // 合值 and 合值奇偶: each draw by the last digit of its digit sum.
+#include "app/core/number_features.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/core/list_families.h"
 #include "omission_lists/core/sum_road_lists.h"
@@ -11,7 +12,7 @@ std::vector<int> heValues(const ListRequest& req)
 {
     std::vector<int> v(static_cast<std::size_t>(req.n()));
     for (int k = 0; k < req.n(); ++k)
-        v[std::size_t(k)] = DigitSum(req.draw(k).number, req.noNum) % 10;
+        v[std::size_t(k)] = features::tail(DigitSum(req.draw(k).number, req.noNum));
     return v;
 }
 

@@ -36,7 +36,7 @@ YiLouRows buildHeValueRoadList(const ListRequest& req)
     const OmissionEngine e(req);
     std::vector<int> cat(std::size_t(req.n()));
     for (int k = 0; k < req.n(); ++k)
-        cat[std::size_t(k)] = digits::road(DigitSum(req.draw(k).number, req.noNum) % 10);
+        cat[std::size_t(k)] = digits::road(features::tail(DigitSum(req.draw(k).number, req.noNum)));
     return e.fillCategoryRows(numberedLabels(QStringLiteral("合值"), 0, 2, QStringLiteral("路")), cat);
 }
 

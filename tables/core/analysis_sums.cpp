@@ -63,7 +63,7 @@ void sumRow(RowStep& s)
     } else if (const std::optional<int> prev = threeDigitSum(s.numberAt(r - 1))) {
         t.setNumber(r, 32, features::amplitude(sum, *prev));
     }
-    const int tail = sum % 10;
+    const int tail = features::tail(sum);
     writeCountCells(t, r, {33, 10});
     writeHitCell(t, r, 33 + tail, tail, HitRed);
     t.setFore(r, 43, Black);

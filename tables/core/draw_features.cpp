@@ -43,7 +43,7 @@ ClassSplit split(DigitSpan d, const QStringList& letters, int (*classOf)(int))
     for (int c : r.counts)
         parts << QString::number(c);
     r.ratio = parts.join(QLatin1Char(':'));
-    r.tailClass = letters.at(classOf(total % 10));
+    r.tailClass = letters.at(classOf(features::tail(total)));
     return r;
 }
 

@@ -104,7 +104,7 @@ ThreeClasses neighbourIsolatedPassedOf(DigitSpan current, DigitSpan previous)
     std::array<int, 10> neighbours{};
     int count = 0;
     for (int e : previous)
-        for (int c : {(e + 9) % 10, (e + 1) % 10})
+        for (int c : digits::neighbours(e))
             if (!holds(previous, c) && !holds(DigitSpan(neighbours.data(), size_t(count)), c))
                 neighbours[size_t(count++)] = c;
     const DigitSpan set(neighbours.data(), size_t(count));

@@ -32,6 +32,10 @@ TEST(Digits, ClassesOfEachDigit)
     EXPECT_FALSE(digits::isPrime(-1));
     EXPECT_FALSE(digits::isPrime(11));
     EXPECT_EQ(digits::maskOf(digits::isPrime), 0b0010101110);
+    // 邻号 touch across 9 and 0.
+    EXPECT_EQ(digits::neighbours(0), (std::array<int, 2>{9, 1}));
+    EXPECT_EQ(digits::neighbours(5), (std::array<int, 2>{4, 6}));
+    EXPECT_EQ(digits::neighbours(9), (std::array<int, 2>{8, 0}));
 
     // Occurrences in the draws looked at: 0 hot, 1 warm, 2 cold.
     const std::vector<std::pair<int, int>> heat{{0, 2}, {1, 2}, {2, 1}, {3, 0}, {7, 0}};

@@ -64,6 +64,11 @@ TEST(NumberFeatures, OfEachNumber)
         }
     }
 
+    // 合值 is the last digit of the sum.
+    EXPECT_EQ(features::sumTail(digitsOf("999")), 7);
+    EXPECT_EQ(features::sumTail(digitsOf("019")), 0);
+    EXPECT_EQ(features::sumTail(digitsOf("135")), 9);
+
     // Fewer digits: two digits wrap when asked, none have no span.
     EXPECT_EQ(features::consecutiveCount(digitsOf("09"), Wrap::NineAndZero), 2);
     EXPECT_EQ(features::consecutiveCount(digitsOf("09"), Wrap::None), 0);
