@@ -2,24 +2,21 @@
 
 namespace features {
 
-QString numberTypeText(Digits d)
+QString numberKindText(NumberKind kind)
 {
-    switch (numberType(d[0], d[1], d[2])) {
-    case NumberType::Triple:
+    switch (kind) {
+    case NumberKind::Triple:
         return QStringLiteral("豹子");
-    case NumberType::Pair:
+    case NumberKind::Pair:
         return QStringLiteral("组3");
-    case NumberType::AllDiffer:
+    case NumberKind::Straight:
+        return QStringLiteral("组6(顺子)");
+    case NumberKind::HalfStraight:
+        return QStringLiteral("组6(半顺)");
+    case NumberKind::Mixed:
         break;
     }
-    switch (groupSixType(d.first(3))) {
-    case 3:
-        return QStringLiteral("组6(顺子)");
-    case 2:
-        return QStringLiteral("组6(半顺)");
-    default:
-        return QStringLiteral("组6(杂六)");
-    }
+    return QStringLiteral("组6(杂六)");
 }
 
 } // namespace features

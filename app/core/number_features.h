@@ -169,9 +169,35 @@ constexpr NumberType numberType(int a, int b, int c)
     return a == b || b == c || a == c ? NumberType::Pair : NumberType::AllDiffer;
 }
 
-// 号码类型 of the first three digits as the tables and lists write it: 豹子,
-// 组3, 组6(顺子), 组6(半顺) or 组6(杂六).
-QString numberTypeText(Digits d);
+// 号码类型 of the first three digits with the 组六 split by consecutive
+// digits (9 and 0 touching), as the tables and lists show it.
+enum class NumberKind
+{
+    Triple,       // 豹子
+    Pair,         // 组3
+    Straight,     // 组6(顺子)
+    HalfStraight, // 组6(半顺)
+    Mixed,        // 组6(杂六)
+};
+constexpr NumberKind numberKind(Digits d)
+{
+    switch (numberType(d[0], d[1], d[2])) {
+    case NumberType::Triple:
+        return NumberKind::Triple;
+    case NumberType::Pair:
+        return NumberKind::Pair;
+    case NumberType::AllDiffer:
+        break;
+    }
+    const int consecutive = groupSixType(d.first(3));
+    return consecutive == 3 ? NumberKind::Straight : consecutive == 2 ? NumberKind::HalfStraight : NumberKind::Mixed;
+}
+// "豹子", "组3", "组6(顺子)", "组6(半顺)" or "组6(杂六)".
+QString numberKindText(NumberKind kind);
+inline QString numberTypeText(Digits d)
+{
+    return numberKindText(numberKind(d));
+}
 
 // ---- Positions ----
 

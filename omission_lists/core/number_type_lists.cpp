@@ -6,7 +6,9 @@
 #include "app/core/digits.h"
 #include "app/core/number_features.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 namespace omission {
@@ -17,10 +19,19 @@ QString NumberTypeOf(const QString& number)
     return d ? features::numberTypeText(*d) : QString();
 }
 
+namespace {
+// The rows of 号码类型, top to bottom.
+constexpr features::NumberKind kRowKinds[] = {features::NumberKind::Pair, features::NumberKind::Straight,
+                                              features::NumberKind::HalfStraight, features::NumberKind::Mixed,
+                                              features::NumberKind::Triple};
+} // namespace
+
 QStringList NumberTypeLabels()
 {
-    return {QStringLiteral("组3"), QStringLiteral("组6(顺子)"), QStringLiteral("组6(半顺)"),
-            QStringLiteral("组6(杂六)"), QStringLiteral("豹子")};
+    QStringList labels;
+    for (features::NumberKind kind : kRowKinds)
+        labels << features::numberKindText(kind);
+    return labels;
 }
 
 int SpanOf(const QString& number, int noNum)
@@ -53,10 +64,13 @@ template <typename Value> std::vector<int> categories(const ListRequest& req, in
 YiLouRows buildNumberTypeList(const ListRequest& req)
 {
     const OmissionEngine e(req);
-    const QStringList labels = NumberTypeLabels();
-    const auto cat = categories(req, int(labels.size()) - 1,
-                                [&](const QString& no) { return int(labels.indexOf(NumberTypeOf(no))); });
-    return e.fillCategoryRows(labels, cat);
+    const auto cat = categories(req, int(std::size(kRowKinds)) - 1, [](const QString& no) {
+        const auto d = digits::readLeading<std::array<int, 3>>(no, 3);
+        return d ? int(std::find(std::begin(kRowKinds), std::end(kRowKinds), features::numberKind(*d)) -
+                       std::begin(kRowKinds))
+                 : -1;
+    });
+    return e.fillCategoryRows(NumberTypeLabels(), cat);
 }
 
 YiLouRows buildSpanList(const ListRequest& req)
