@@ -7,10 +7,12 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace digits {
@@ -94,6 +96,14 @@ inline int digitOrZero(const QString& number, qsizetype pos)
 {
     const int d = digitOrMinusOne(number, pos);
     return d < 0 ? 0 : d;
+}
+
+// The first `count` digits of a number's text, read in place as they are
+// iterated; a character that is no digit, or is missing, reads 0.
+inline auto digitsOrZero(const QString& number, int count)
+{
+    return std::views::iota(0, std::clamp(count, 0, int(number.size()))) |
+           std::views::transform([&number](int p) { return digitOrZero(number, p); });
 }
 
 // The digit at position pos; nothing when the position is missing or holds no digit.

@@ -40,7 +40,9 @@ constexpr int pairSum(int a, int b)
 }
 constexpr int pairDifference(int a, int b)
 {
-    return a < b ? b - a : a - b;
+    // Written as an absolute value so that it compiles without a branch.
+    const int d = a - b;
+    return d < 0 ? -d : d;
 }
 
 // ---- Sums ----
@@ -67,6 +69,21 @@ constexpr int tail(int sum)
 constexpr int sumTail(Digits d)
 {
     return tail(sum(d));
+}
+
+// The sum of the digits of one class, the class as bit d for the digit d
+// (digits::maskOf): 奇数和, 偶数和, 大数和, 小数和. The class is added, not
+// branched on: a drawn digit's class is unpredictable.
+template <std::ranges::input_range Range> constexpr int classSumOf(Range&& digits, std::uint16_t classMask)
+{
+    int s = 0;
+    for (int v : digits)
+        s += v * int((classMask >> v) & 1u);
+    return s;
+}
+constexpr int classSum(Digits d, std::uint16_t classMask)
+{
+    return classSumOf(d, classMask);
 }
 
 // Sum of (digit mod k) over the digits, not the sum's remainder.
@@ -227,7 +244,7 @@ constexpr int reversePositionProductSum(Digits d)
 // 振幅: how far a digit, or a sum, moved from the previous draw's.
 constexpr int amplitude(int value, int previous)
 {
-    return value < previous ? previous - value : value - previous;
+    return pairDifference(value, previous);
 }
 
 // 和值振幅.

@@ -8,16 +8,10 @@
 namespace cond {
 
 namespace {
-
-template <typename Pred> int sumWhere(Digits d, Pred keep)
-{
-    int s = 0;
-    for (int v : d)
-        if (keep(v))
-            s += v;
-    return s;
-}
-
+constexpr std::uint16_t kOdd = digits::maskOf(digits::isOdd);
+constexpr std::uint16_t kEven = digits::maskOf([](int d) { return !digits::isOdd(d); });
+constexpr std::uint16_t kBig = digits::maskOf(digits::isBig);
+constexpr std::uint16_t kSmall = digits::maskOf([](int d) { return !digits::isBig(d); });
 } // namespace
 
 int sumTail(Digits d)
@@ -27,22 +21,22 @@ int sumTail(Digits d)
 
 int evenSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return !digits::isOdd(v); });
+    return features::classSum(d, kEven);
 }
 
 int oddSum(Digits d)
 {
-    return sumWhere(d, digits::isOdd);
+    return features::classSum(d, kOdd);
 }
 
 int bigSum(Digits d)
 {
-    return sumWhere(d, digits::isBig);
+    return features::classSum(d, kBig);
 }
 
 int smallSum(Digits d)
 {
-    return sumWhere(d, [](int v) { return !digits::isBig(v); });
+    return features::classSum(d, kSmall);
 }
 
 int roadCount(Digits d, int road)

@@ -3,6 +3,7 @@
 #include "omission_lists/core/list_families.h"
 
 #include "app/core/digits.h"
+#include "app/core/number_features.h"
 
 namespace omission {
 
@@ -54,14 +55,8 @@ YiLouRows buildClassSumList(const ClassSumList& list, const ListRequest& req)
     }
     std::vector<int> cat(std::size_t(req.n()), -1);
     for (int k = 0; k < req.n(); ++k) {
-        const QString& no = req.draw(k).number;
-        int s = 0;
-        for (int p = 0; p < req.noNum; ++p) {
-            // A non-digit adds nothing; the class is added, not branched on.
-            const int d = digits::digitOrMinusOne(no, p);
-            if (d >= 0)
-                s += d * int((list.digitsInClass >> d) & 1u);
-        }
+        // A character that is no digit adds nothing.
+        const int s = features::classSumOf(digits::digitsOrZero(req.draw(k).number, req.noNum), list.digitsInClass);
         if (s < int(rowOfSum.size()))
             cat[std::size_t(k)] = rowOfSum[std::size_t(s)];
     }

@@ -6,18 +6,13 @@
 #include "app/core/digits.h"
 #include "app/core/number_features.h"
 
-#include <algorithm>
-#include <ranges>
 #include <vector>
 
 namespace omission {
 
 int DigitSum(const QString& number, int noNum)
 {
-    // A character that is no digit counts 0.
-    const int n = std::clamp(noNum, 0, int(number.size()));
-    return features::sumOf(std::views::iota(0, n) |
-                           std::views::transform([&number](int p) { return digits::digitOrZero(number, p); }));
+    return features::sumOf(digits::digitsOrZero(number, noNum));
 }
 
 namespace {

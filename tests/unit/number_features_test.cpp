@@ -1,4 +1,5 @@
 // The features computed from a number's digits.
+#include "app/core/digits.h"
 #include "app/core/number_features.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,13 @@ TEST(NumberFeatures, OfEachNumber)
             EXPECT_EQ(features::groupSixType(d), std::popcount(unsigned(r.wrapped)));
         }
     }
+
+    // Sums of one class of digits.
+    const std::uint16_t odd = digits::maskOf(digits::isOdd), big = digits::maskOf(digits::isBig);
+    EXPECT_EQ(features::classSum(digitsOf("123"), odd), 4);
+    EXPECT_EQ(features::classSum(digitsOf("248"), odd), 0);
+    EXPECT_EQ(features::classSum(digitsOf("459"), big), 14);
+    EXPECT_EQ(features::classSum(digitsOf("459"), std::uint16_t(~big & 0x3FF)), 4);
 
     // 合值 is the last digit of the sum.
     EXPECT_EQ(features::sumTail(digitsOf("999")), 7);
