@@ -73,6 +73,14 @@ template <typename Keep> constexpr std::uint16_t maskOf(Keep keep)
     return mask;
 }
 
+// The classes as masks: every digit, 奇 and 偶, 大 and 小, 质.
+inline constexpr std::uint16_t kAllDigits = maskOf([](int) { return true; });
+inline constexpr std::uint16_t kOddDigits = maskOf(isOdd);
+inline constexpr std::uint16_t kEvenDigits = kAllDigits & ~kOddDigits;
+inline constexpr std::uint16_t kBigDigits = maskOf(isBig);
+inline constexpr std::uint16_t kSmallDigits = kAllDigits & ~kBigDigits;
+inline constexpr std::uint16_t kPrimeDigits = maskOf(isPrime);
+
 // ---- Reading a number's text ----
 // A drawn number is digit characters, hundreds first. The readers differ only
 // in what a missing or non-digit character gives; each caller keeps its answer.

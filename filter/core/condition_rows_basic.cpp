@@ -63,7 +63,7 @@ std::int64_t bigCount(const Bet& b, const Compiled&)
 
 std::int64_t digitSum(const Bet& b, const Compiled&)
 {
-    return features::sum(features::Digits(b.d.data(), std::size_t(b.n)));
+    return features::sum(b.digits());
 }
 
 std::int64_t sumTail(const Bet& b, const Compiled& c)

@@ -22,7 +22,7 @@ bool readFormula(Compiled& c, const FilterState& s, const filterstats::FilterSta
 
 Outcome formula(const Bet& b, const Compiled& c)
 {
-    return c.formula->holds(std::span<const int>(b.d.data(), std::size_t(b.n))) ? Outcome::Pass : Outcome::Fail;
+    return c.formula->holds(b.digits()) ? Outcome::Pass : Outcome::Fail;
 }
 
 // clang-format off

@@ -12,16 +12,6 @@ namespace filter::rows {
 
 namespace {
 
-cond::Digits digits(const Bet& b)
-{
-    return cond::Digits(b.d.data(), std::size_t(b.n));
-}
-
-cond::Digits sorted(const Bet& b)
-{
-    return cond::Digits(b.s.data(), std::size_t(b.n));
-}
-
 Outcome outcome(bool pass)
 {
     return pass ? Outcome::Pass : Outcome::Fail;
@@ -29,31 +19,31 @@ Outcome outcome(bool pass)
 
 std::int64_t largest(const Bet& b, const Compiled&)
 {
-    return cond::largestDigit(sorted(b));
+    return cond::largestDigit(b.sorted());
 }
 std::int64_t smallest(const Bet& b, const Compiled&)
 {
-    return cond::smallestDigit(sorted(b));
+    return cond::smallestDigit(b.sorted());
 }
 std::int64_t average(const Bet& b, const Compiled&)
 {
-    return cond::averageDigit(digits(b));
+    return cond::averageDigit(b.digits());
 }
 std::int64_t span(const Bet& b, const Compiled&)
 {
-    return features::spanOfSorted(sorted(b));
+    return features::spanOfSorted(b.sorted());
 }
 std::int64_t ac(const Bet& b, const Compiled&)
 {
-    return features::acValue(sorted(b));
+    return features::acValue(b.sorted());
 }
 std::int64_t gaps(const Bet& b, const Compiled&)
 {
-    return features::distinctGaps(digits(b));
+    return features::distinctGaps(b.digits());
 }
 std::int64_t same(const Bet& b, const Compiled&)
 {
-    return cond::sameDigitCount(digits(b));
+    return cond::sameDigitCount(b.digits());
 }
 
 bool readGroupSixTypes(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)
@@ -66,7 +56,7 @@ bool readGroupSixTypes(Compiled& c, const FilterState& s, const filterstats::Fil
 
 Outcome groupSixType(const Bet& b, const Compiled& c)
 {
-    const auto type = cond::groupSixType(sorted(b));
+    const auto type = cond::groupSixType(b.sorted());
     return outcome(type && c.text.contains(QChar(u'0' + *type)));
 }
 
@@ -106,7 +96,7 @@ bool readRelation(Compiled& c, const FilterState& s, const filterstats::FilterSt
 
 template <int Row> Outcome comparison(const Bet& b, const Compiled& c)
 {
-    return outcome(cond::relationHolds(cond::positionDifference(digits(b), Row), cond::Relation(c.option)));
+    return outcome(cond::relationHolds(cond::positionDifference(b.digits(), Row), cond::Relation(c.option)));
 }
 
 bool readIntersection(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)

@@ -14,11 +14,6 @@ namespace filter::rows {
 
 namespace {
 
-cond::Digits digits(const Bet& b)
-{
-    return cond::Digits(b.d.data(), std::size_t(b.n));
-}
-
 Outcome outcome(bool pass)
 {
     return pass ? Outcome::Pass : Outcome::Fail;
@@ -46,7 +41,7 @@ bool readFixedDigits(Compiled& c, const FilterState& s, const filterstats::Filte
 
 Outcome fixedDigit(const Bet& b, const Compiled& c)
 {
-    return outcome(cond::fixedDigitHolds(digits(b), c.counts, c.sets[0]));
+    return outcome(cond::fixedDigitHolds(b.digits(), c.counts, c.sets[0]));
 }
 
 bool readFixedPairs(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)
@@ -59,7 +54,7 @@ bool readFixedPairs(Compiled& c, const FilterState& s, const filterstats::Filter
 
 Outcome fixedPair(const Bet& b, const Compiled& c)
 {
-    return outcome(cond::fixedPairHolds(digits(b), c.counts, c.keyCounts));
+    return outcome(cond::fixedPairHolds(b.digits(), c.counts, c.keyCounts));
 }
 
 // A digit row with an empty value box is not tested.
@@ -70,17 +65,17 @@ bool digitRowFilled(Compiled& c, const FilterState& s, const filterstats::Filter
 
 template <int Row> std::int64_t positionSumOrDifference(const Bet& b, const Compiled&)
 {
-    return features::positionSumOrDifference(digits(b), Row);
+    return features::positionSumOrDifference(b.digits(), Row);
 }
 
 std::int64_t productSum(const Bet& b, const Compiled&)
 {
-    return features::positionProductSum(digits(b));
+    return features::positionProductSum(b.digits());
 }
 
 std::int64_t reverseProductSum(const Bet& b, const Compiled&)
 {
-    return features::reversePositionProductSum(digits(b));
+    return features::reversePositionProductSum(b.digits());
 }
 
 // The amplitudes end the bet's test with an error when the latest draw has
@@ -98,7 +93,7 @@ std::int64_t smallestAmplitude(const Bet& b, const Compiled& c)
     const auto latest = cond::latestDigits(c.stats->FuNo[0], b.n);
     if (!latest)
         return kValueError;
-    return features::smallestAmplitude(digits(b), *latest);
+    return features::smallestAmplitude(b.digits(), *latest);
 }
 
 // clang-format off

@@ -11,11 +11,6 @@ namespace filter::rows {
 
 namespace {
 
-cond::Digits digits(const Bet& b)
-{
-    return cond::Digits(b.d.data(), std::size_t(b.n));
-}
-
 // The prime set of 质合 is the text of 质数定义.
 bool readPrimeSet(Compiled& c, const FilterState& s, const filterstats::FilterStatistics&)
 {
@@ -39,12 +34,12 @@ int primeClass(int digit, const Compiled& c)
 
 std::int64_t digitTail(const Bet& b, const Compiled&)
 {
-    return cond::sumTail(digits(b));
+    return features::sumTail(b.digits());
 }
 
 template <int K> std::int64_t remainderSum(const Bet& b, const Compiled&)
 {
-    return features::remainderSum(digits(b), K);
+    return features::remainderSum(b.digits(), K);
 }
 
 // The combination and straight conditions class a digit by the first two

@@ -12,11 +12,6 @@ namespace filter::rows {
 
 namespace {
 
-cond::Digits digits(const Bet& b)
-{
-    return cond::Digits(b.d.data(), std::size_t(b.n));
-}
-
 // 和值 and 和值振幅 add exactly the three positions.
 std::int64_t sum(const Bet& b, const Compiled&)
 {
@@ -48,24 +43,24 @@ std::int64_t tailRoad(const Bet& b, const Compiled& c)
 
 std::int64_t evenSum(const Bet& b, const Compiled&)
 {
-    return cond::evenSum(digits(b));
+    return cond::evenSum(b.digits());
 }
 std::int64_t oddSum(const Bet& b, const Compiled&)
 {
-    return cond::oddSum(digits(b));
+    return cond::oddSum(b.digits());
 }
 std::int64_t bigSum(const Bet& b, const Compiled&)
 {
-    return cond::bigSum(digits(b));
+    return cond::bigSum(b.digits());
 }
 std::int64_t smallSum(const Bet& b, const Compiled&)
 {
-    return cond::smallSum(digits(b));
+    return cond::smallSum(b.digits());
 }
 
 template <int Road> std::int64_t roadCount(const Bet& b, const Compiled&)
 {
-    return cond::roadCount(digits(b), Road);
+    return cond::roadCount(b.digits(), Road);
 }
 
 int road(int digit, const Compiled&)
@@ -88,7 +83,7 @@ template <int Class> std::int64_t classCount(const Bet& b, const Compiled&)
 
 std::int64_t digitTail(const Bet& b, const Compiled&)
 {
-    return cond::sumTail(digits(b));
+    return features::sumTail(b.digits());
 }
 
 // clang-format off

@@ -124,6 +124,9 @@ struct Bet
     std::array<int, 4> d{};
     std::array<int, 4> s{};
     int n = 3;
+
+    std::span<const int> digits() const { return {d.data(), std::size_t(n)}; }
+    std::span<const int> sorted() const { return {s.data(), std::size_t(n)}; }
 };
 
 enum class Outcome : std::uint8_t

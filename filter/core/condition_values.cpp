@@ -7,36 +7,24 @@
 
 namespace cond {
 
-namespace {
-constexpr std::uint16_t kOdd = digits::maskOf(digits::isOdd);
-constexpr std::uint16_t kEven = digits::maskOf([](int d) { return !digits::isOdd(d); });
-constexpr std::uint16_t kBig = digits::maskOf(digits::isBig);
-constexpr std::uint16_t kSmall = digits::maskOf([](int d) { return !digits::isBig(d); });
-} // namespace
-
-int sumTail(Digits d)
-{
-    return features::sumTail(d);
-}
-
 int evenSum(Digits d)
 {
-    return features::classSum(d, kEven);
+    return features::classSum(d, digits::kEvenDigits);
 }
 
 int oddSum(Digits d)
 {
-    return features::classSum(d, kOdd);
+    return features::classSum(d, digits::kOddDigits);
 }
 
 int bigSum(Digits d)
 {
-    return features::classSum(d, kBig);
+    return features::classSum(d, digits::kBigDigits);
 }
 
 int smallSum(Digits d)
 {
-    return features::classSum(d, kSmall);
+    return features::classSum(d, digits::kSmallDigits);
 }
 
 int roadCount(Digits d, int road)

@@ -17,8 +17,6 @@ namespace cond {
 
 using Digits = std::span<const int>;
 
-int sumTail(Digits d); // 合值: the sum's last digit
-
 // 特码和: the sum of the digits of one class, every position counted.
 int evenSum(Digits d);
 int oddSum(Digits d);

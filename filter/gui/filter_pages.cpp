@@ -186,12 +186,6 @@ void FilterPages::buildControls()
     connect(m_cmdMore, &QPushButton::clicked, this, &FilterPages::cmdMore_Click);
 
     edit(Arr::txtZDefine)->setText(QStringLiteral("12357"));
-    for (QComboBox* c : {combo(Arr::txtMinError), combo(Arr::txtMaxError)}) {
-        for (int i = 0; i <= 10; ++i)
-            c->addItem(QString::number(i));
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
     QCheckBox* error = check(Arr::chkError);
     error->setText(QStringLiteral("总容错"));
     error->setToolTip(QStringLiteral("允许过滤错误数。如0至2"));
@@ -201,6 +195,16 @@ void FilterPages::buildControls()
 
 void FilterPages::fillLists()
 {
+    auto numbers = [](QComboBox* c, int last) {
+        for (int i = 0; i <= last; ++i)
+            c->addItem(QString::number(i));
+    };
+    // The tolerance limits start empty.
+    for (QComboBox* c : {combo(Arr::txtMinError), combo(Arr::txtMaxError)}) {
+        numbers(c, 10);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
     QComboBox* period = combo(Arr::cboLS);
     period->addItem(QStringLiteral("全部"));
     for (int i = 10; i <= 100; i += 10)
@@ -209,8 +213,7 @@ void FilterPages::fillLists()
         period->addItem(QString::number(i));
     period->setCurrentIndex(0);
     for (QComboBox* c : {combo(Arr::cboLSMin), combo(Arr::cboLSMax)}) {
-        for (int i = 0; i <= 20; ++i)
-            c->addItem(QString::number(i));
+        numbers(c, 20);
         c->setCurrentIndex(0);
     }
     // The comparisons start with no operator chosen.

@@ -35,10 +35,10 @@ const std::vector<ClassSumList>& classSumLists()
         for (int x : range(5, 27))
             big.push_back(x);
         return std::vector<ClassSumList>{
-            {2, u"奇数和", digits::maskOf(digits::isOdd), odd},
-            {3, u"偶数和", digits::maskOf([](int d) { return !digits::isOdd(d); }), range(0, 24, 2)},
-            {4, u"大数和", digits::maskOf(digits::isBig), big},
-            {5, u"小数和", digits::maskOf([](int d) { return !digits::isBig(d); }), range(0, 12)},
+            {2, u"奇数和", digits::kOddDigits, odd},
+            {3, u"偶数和", digits::kEvenDigits, range(0, 24, 2)},
+            {4, u"大数和", digits::kBigDigits, big},
+            {5, u"小数和", digits::kSmallDigits, range(0, 12)},
         };
     }();
     return lists;

@@ -14,9 +14,9 @@ struct Split
     std::uint16_t firstDigits; // bit d for a digit d of the first class
 };
 
-const Split kOddEven{u'奇', u'偶', digits::maskOf(digits::isOdd)};
-const Split kBigSmall{u'大', u'小', digits::maskOf(digits::isBig)};
-const Split kPrime{u'质', u'合', digits::maskOf(digits::isPrime)};
+const Split kOddEven{u'奇', u'偶', digits::kOddDigits};
+const Split kBigSmall{u'大', u'小', digits::kBigDigits};
+const Split kPrime{u'质', u'合', digits::kPrimeDigits};
 
 // A position without a digit counts in the first class: its class test
 // failed, and the step after a failed test is the one taken when it holds.

@@ -26,12 +26,8 @@ constexpr std::array<char, kListLength + 1> listOf(std::uint16_t set)
 }
 template <std::uint16_t Set> constexpr std::array<char, kListLength + 1> kList = listOf(Set);
 
-constexpr std::uint16_t kAll = maskOf([](int) { return true; });
-constexpr std::uint16_t kBig = maskOf(digits::isBig);
-constexpr std::uint16_t kSmall = kAll & ~kBig;
-constexpr std::uint16_t kOdd = maskOf(digits::isOdd);
-constexpr std::uint16_t kEven = kAll & ~kOdd;
-constexpr std::uint16_t kPrime = maskOf(digits::isPrime);
+using digits::kAllDigits, digits::kBigDigits, digits::kSmallDigits, digits::kOddDigits, digits::kEvenDigits,
+    digits::kPrimeDigits;
 constexpr std::uint16_t road(int r)
 {
     return maskOf([r](int d) { return digits::road(d) == r; });
@@ -43,29 +39,29 @@ constexpr std::uint16_t sizeClass(int c)
 }
 
 constexpr std::array<Preset, 23> kPresets{{
-    {"全部", kList<kAll>.data()},
+    {"全部", kList<kAllDigits>.data()},
     {"0路", kList<road(0)>.data()},
     {"1路", kList<road(1)>.data()},
     {"2路", kList<road(2)>.data()},
     {"01路", kList<road(0) | road(1)>.data()},
     {"02路", kList<road(0) | road(2)>.data()},
     {"12路", kList<road(1) | road(2)>.data()},
-    {"大数", kList<kBig>.data()},
-    {"小数", kList<kSmall>.data()},
-    {"奇数", kList<kOdd>.data()},
-    {"偶数", kList<kEven>.data()},
-    {"大奇", kList<kBig & kOdd>.data()},
-    {"小奇", kList<kSmall & kOdd>.data()},
-    {"大偶", kList<kBig & kEven>.data()},
-    {"小偶", kList<kSmall & kEven>.data()},
+    {"大数", kList<kBigDigits>.data()},
+    {"小数", kList<kSmallDigits>.data()},
+    {"奇数", kList<kOddDigits>.data()},
+    {"偶数", kList<kEvenDigits>.data()},
+    {"大奇", kList<kBigDigits & kOddDigits>.data()},
+    {"小奇", kList<kSmallDigits & kOddDigits>.data()},
+    {"大偶", kList<kBigDigits & kEvenDigits>.data()},
+    {"小偶", kList<kSmallDigits & kEvenDigits>.data()},
     {"大数(大中小)", kList<sizeClass(0)>.data()},
     {"中数(大中小)", kList<sizeClass(1)>.data()},
     {"小数(大中小)", kList<sizeClass(2)>.data()},
     {"大中数(大中小)", kList<sizeClass(0) | sizeClass(1)>.data()},
     {"大小数(大中小)", kList<sizeClass(0) | sizeClass(2)>.data()},
     {"中小数(大中小)", kList<sizeClass(1) | sizeClass(2)>.data()},
-    {"质数", kList<kPrime>.data()},
-    {"合数", kList<kAll & ~kPrime>.data()},
+    {"质数", kList<kPrimeDigits>.data()},
+    {"合数", kList<kAllDigits & ~kPrimeDigits>.data()},
 }};
 
 } // namespace

@@ -52,8 +52,8 @@ TEST(ConditionValues, ValuesOfTheBet)
     const std::vector<ValueCase> cases = {
         {"和值", features::sum, "960", 15},
         {"和值", features::sum, "790", 16},
-        {"合值 999", sumTail, "999", 7},
-        {"合值 000", sumTail, "000", 0},
+        {"合值 999", features::sumTail, "999", 7},
+        {"合值 000", features::sumTail, "000", 0},
         {"和值振幅 999", [&](Digits d) { return features::sumAmplitude(d, latest123); }, "999", 21},
         {"和值振幅 321", [&](Digits d) { return features::sumAmplitude(d, latest123); }, "321", 0},
         {"偶数和 no even digit", evenSum, "135", 0},
