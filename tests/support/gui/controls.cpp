@@ -1,6 +1,9 @@
 #include "controls.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QTest>
+#include <QToolButton>
 
 namespace testenv::detail {
 
@@ -13,3 +16,21 @@ void controlNotFound(const QObject& window, const QString& name, const char* typ
 }
 
 } // namespace testenv::detail
+
+namespace testenv {
+
+void press(QAction* action)
+{
+    if (!action)
+        qFatal("press: no action");
+    for (QObject* o : action->associatedObjects()) {
+        auto* button = qobject_cast<QToolButton*>(o);
+        if (button && button->defaultAction() == action && button->isVisibleTo(button->window())) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    qFatal("press: no visible button shows the action \"%s\"", qPrintable(action->objectName()));
+}
+
+} // namespace testenv

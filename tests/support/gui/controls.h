@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAction;
+
 namespace testenv {
 
 namespace detail {
@@ -41,5 +43,10 @@ template <typename T = QWidget> T* control(const QObject* window, const char* ba
 {
     return control<T>(*window, base, index);
 }
+
+// Presses a toolbar or menu-bar action as a user does: a mouse click on the
+// button that shows it (a disabled one takes no click). Stops the test when
+// no button of a shown window would show it.
+void press(QAction* action);
 
 } // namespace testenv
