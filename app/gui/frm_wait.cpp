@@ -136,14 +136,14 @@ int g_sharers = 0;
 
 WaitProgress::~WaitProgress()
 {
-    if (m_busy)
+    if (m_work)
         finish();
 }
 
 void WaitProgress::start(std::int64_t total)
 {
-    if (!m_busy)
-        m_busy.emplace();
+    if (!m_work)
+        m_work.emplace(m_owner);
     frmWait* open = frmWait::current();
     if (open && open == m_window) {
         // Started again while its window is open: the window only comes forward.
@@ -195,5 +195,5 @@ void WaitProgress::finish()
         frmWait::unloadWait();
     m_window = nullptr;
     m_opened = false;
-    m_busy.reset();
+    m_work.reset();
 }

@@ -4,8 +4,8 @@
 // The operation stores its total in gProgress, shows the window, writes its
 // step count into gProgress while it yields, and unloads the window at the end.
 
-#include "app/core/busy_guard.h"
 #include "app/core/progress.h"
+#include "app/gui/window_work.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -54,8 +54,8 @@ private:
 };
 
 // The Progress of core loops shown with the progress window; every long
-// operation drives the window through it. While it is open the work counts as
-// busy (BusyGuard).
+// operation drives the window through it. From start() to finish() the work
+// is its owner window's work (WindowWork): busy, the owner's commands refused.
 // There is one progress window. Work that starts while earlier work has it
 // open (a window opened meanwhile builds its table) shares it: the window
 // keeps the total, steps and message of the work that opened it, and closes
@@ -63,6 +63,7 @@ private:
 class WaitProgress : public Progress
 {
 public:
+    // `owner`: the window whose work this is, and the progress window's parent.
     explicit WaitProgress(QWidget* owner = nullptr) : m_owner(owner) {}
     ~WaitProgress() override;
     WaitProgress(const WaitProgress&) = delete;
@@ -79,7 +80,7 @@ private:
     bool drivesWindow() const;
 
     QWidget* m_owner;
-    std::optional<BusyGuard> m_busy;
+    std::optional<WindowWork> m_work;
     QPointer<frmWait> m_window; // the window this work keeps open
     bool m_opened = false;      // this work opened it
 };

@@ -9,6 +9,7 @@
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
+#include "app/gui/window_work.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -127,7 +128,8 @@ QAction* GridPopupMenu::item(const QString& name) const
 
 void ShowGridPopup(FlexGrid* grid, const QPoint& globalPos, bool betGrid)
 {
-    if (!grid)
+    // While the grid's window works, the grid may be half made.
+    if (!grid || WindowWork::atWork(grid))
         return;
     if (betGrid && (grid->rows() <= 1 || grid->textMatrix(1, 0).isEmpty()))
         return;

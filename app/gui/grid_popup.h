@@ -46,7 +46,8 @@ public:
 // Stores `grid` in gPopupGrid, enables the sorts, enables the four bet-list
 // items only for the bet grid, and shows the menu at `globalPos`; the chosen
 // command has run when it returns. The bet grid shows it only when it holds
-// bets (row 1, column 0 not empty and more than one row).
+// bets (row 1, column 0 not empty and more than one row). Refused while work
+// of the grid's window runs.
 void ShowGridPopup(FlexGrid* grid, const QPoint& globalPos, bool betGrid);
 
 // The block text of copy and export: the selected block with its header

@@ -12,6 +12,7 @@
 #include "app/gui/nested_loop.h"
 #include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "omission_lists/core/list_catalogue.h"
 #include "omission_lists/gui/omission_grid.h"
 #include "store/core/draw_database.h"
@@ -230,8 +231,14 @@ int frmYiLouList::selectedList() const
 
 void frmYiLouList::Option1_Click(int index)
 {
-    if (m_building || index < 0 || index >= omission::kListCount)
+    if (index < 0 || index >= omission::kListCount)
         return;
+    // A click while a list is being built (its wait message lets events run)
+    // is refused, and the list being built stays selected.
+    if (m_building >= 0) {
+        Option1[std::size_t(m_building)]->setChecked(true);
+        return;
+    }
     const int type = typeIndex();
     hourglass::set();
     const omission::PeriodChoice period = omission::periodBelowOneMeansAll(cboLS->currentText(), int(m_draws.size()));
@@ -246,7 +253,8 @@ void frmYiLouList::Option1_Click(int index)
     if (period.showAll)
         cboLS->setEditText(QStringLiteral("全部"));
 
-    m_building = true;
+    m_building = index;
+    WindowWork work(this);
     MSFG1->setColSel(1);
     MSFG1->setCol(1);
     MSFG1->setRedraw(false);
@@ -268,11 +276,14 @@ void frmYiLouList::Option1_Click(int index)
     MSFG1->setRedraw(true);
     wait.finish();
     hourglass::restore();
-    m_building = false;
+    m_building = -1;
 }
 
 void frmYiLouList::Toolbar1_ButtonClick(const QString& key)
 {
+    // The grid is half made while a list is being built.
+    if (m_building >= 0)
+        return;
     if (key == u"refresh") {
         Option1_Click(selectedList());
     } else if (key == u"export") {

@@ -56,5 +56,5 @@ private:
     QButtonGroup* m_typeGroup = nullptr;
     QButtonGroup* m_listGroup = nullptr;
     Draws m_draws;
-    bool m_building = false;
+    int m_building = -1; // the list being built
 };

@@ -1,11 +1,11 @@
 #include "selection/gui/frm_check_ok.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/globals.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/grid_popup.h"
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
+#include "app/gui/window_work.h"
 #include "app/gui/xp_cmd_button.h"
 #include "selection/core/prize_check.h"
 #include "selection/gui/frm_wheel.h"
@@ -126,12 +126,14 @@ frmCheckOk::frmCheckOk(QWidget* parent) : QDialog(parent)
         cmdCheck[i] = new XpCmdButton(QString::fromUtf8(captions[i]), this);
         cmdCheck[i]->setObjectName(QStringLiteral("cmdCheck_%1").arg(i));
         cmdCheck[i]->setAutoDefault(false);
+        WindowWork::markCommand(cmdCheck[i]);
         connect(cmdCheck[i], &QPushButton::clicked, this, [this, i] { cmdCheck_Click(i); });
         buttons->addWidget(cmdCheck[i]);
     }
     cmdClose = new XpCmdButton(QStringLiteral("关  闭"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
+    WindowWork::markCommand(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(cmdClose);
     root->addLayout(buttons);
@@ -172,7 +174,7 @@ void frmCheckOk::cboItem_Click(int index)
 
 void frmCheckOk::cmdCheck_Click(int index)
 {
-    if (m_checking)
+    if (WindowWork::atWork(this))
         return;
     if (txtNo->text().isEmpty()) {
         const LoopGuard guard(this);
@@ -205,11 +207,11 @@ void frmCheckOk::cmdCheck_Click(int index)
 
     std::vector<prizecheck::Winner> winners;
     {
-        BusyGuard busy;
-        setChecking(true);
+        // The check yields to its bar: the dialog's buttons and its grid's
+        // menu wait for it, and the dialog stays.
+        WindowWork work(this);
         BarProgress progress(pb1);
         winners = prizecheck::checkBets(rows, drawn, kind, gNoNum, progress);
-        setChecking(false);
     }
 
     const int k = int(winners.size());
@@ -238,14 +240,6 @@ void frmCheckOk::cmdCheck_Click(int index)
         ms2->setTopRow(ms2->rows() - 20);
 }
 
-void frmCheckOk::setChecking(bool on)
-{
-    m_checking = on;
-    cmdCheck[0]->setEnabled(!on);
-    cmdCheck[1]->setEnabled(!on);
-    cmdClose->setEnabled(!on);
-}
-
 void frmCheckOk::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -262,7 +256,7 @@ void frmCheckOk::showEvent(QShowEvent* e)
 void frmCheckOk::closeEvent(QCloseEvent* e)
 {
     // The check yields to the event loop; the dialog stays until it ends.
-    if (m_checking) {
+    if (WindowWork::atWork(this)) {
         e->ignore();
         return;
     }
@@ -271,7 +265,7 @@ void frmCheckOk::closeEvent(QCloseEvent* e)
 
 void frmCheckOk::reject()
 {
-    if (m_checking)
+    if (WindowWork::atWork(this))
         return;
     QDialog::reject();
 }

@@ -47,10 +47,8 @@ private:
 
     void load();
     void cboItem_Click(int index);
-    void setChecking(bool on);
 
     Draws m_draws; // the active play's draws in issue order
     QPointer<frmWheel> m_wheel;
-    bool m_checking = false;
     bool m_centred = false;
 };

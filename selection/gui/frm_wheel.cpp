@@ -1,5 +1,4 @@
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/frm_wheel_busy_work.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
@@ -10,6 +9,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "app/gui/xp_cmd_button.h"
 #include "filter/gui/filter_pages.h"
 #include "selection/core/bet_generation.h"
@@ -193,35 +193,30 @@ void frmWheel::buildFilterHalf()
 
 void frmWheel::buildButtonRow()
 {
-    auto button = [&](XpCmdButton*& b, const char* name, const char* caption) {
+    // Every button of the row is a command of the bet list: disabled while the
+    // window's work runs, and refused while any long work yields (a command
+    // would meet a bet list, a grid or counts half made).
+    auto button = [&](XpCmdButton*& b, const char* name, const char* caption, auto command) {
         b = named(new XpCmdButton(QString::fromUtf8(caption), this), QString::fromLatin1(name));
+        WindowWork::markCommand(b);
         m_betListButtons.push_back(b);
+        connect(b, &QPushButton::clicked, this, [command] {
+            if (!BusyGuard::isBusy())
+                command();
+        });
     };
-    button(cmdOpenFilter, "cmdOpenFilter", "打开过滤");
-    button(cmdSaveFilter, "cmdSaveFilter", "保存过滤");
-    button(cmdCleanFilter, "cmdCleanFilter", "清空过滤");
-    button(cmdSelectNo, "cmdSelectNo", "投  注");
-    button(cmdFilter, "cmdFilter", "过  滤");
-    button(cmdOpenResult, "cmdOpenResult", "打开投注");
-    button(cmdSaveResult, "cmdSaveResult", "保存投注");
-    button(cmdDxToZx, "cmdDxToZx", "单转组");
-    button(cmdZxToDx, "cmdZxToDx", "组转单");
-    button(cmdVerify, "cmdVerify", "兑  奖");
-    button(cmdPrint, "cmdPrint", "打 印");
-    button(cmdClose, "cmdClose", "关 闭");
-
-    connect(cmdSelectNo, &QPushButton::clicked, this, &frmWheel::cmdSelectNo_Click);
-    connect(cmdFilter, &QPushButton::clicked, this, &frmWheel::cmdFilter_Click);
-    connect(cmdOpenFilter, &QPushButton::clicked, this, [this] { filterPages->cmdOpenFilter_Click(); });
-    connect(cmdSaveFilter, &QPushButton::clicked, this, [this] { filterPages->cmdSaveFilter_Click(); });
-    connect(cmdCleanFilter, &QPushButton::clicked, this, [this] { filterPages->cmdCleanFilter_Click(); });
-    connect(cmdDxToZx, &QPushButton::clicked, this, &frmWheel::cmdDxToZx_Click);
-    connect(cmdZxToDx, &QPushButton::clicked, this, &frmWheel::cmdZxToDx_Click);
-    connect(cmdVerify, &QPushButton::clicked, this, &frmWheel::cmdVerify_Click);
-    connect(cmdOpenResult, &QPushButton::clicked, this, &frmWheel::cmdOpenResult_Click);
-    connect(cmdSaveResult, &QPushButton::clicked, this, &frmWheel::cmdSaveResult_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmWheel::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
+    button(cmdOpenFilter, "cmdOpenFilter", "打开过滤", [this] { filterPages->cmdOpenFilter_Click(); });
+    button(cmdSaveFilter, "cmdSaveFilter", "保存过滤", [this] { filterPages->cmdSaveFilter_Click(); });
+    button(cmdCleanFilter, "cmdCleanFilter", "清空过滤", [this] { filterPages->cmdCleanFilter_Click(); });
+    button(cmdSelectNo, "cmdSelectNo", "投  注", [this] { cmdSelectNo_Click(); });
+    button(cmdFilter, "cmdFilter", "过  滤", [this] { cmdFilter_Click(); });
+    button(cmdOpenResult, "cmdOpenResult", "打开投注", [this] { cmdOpenResult_Click(); });
+    button(cmdSaveResult, "cmdSaveResult", "保存投注", [this] { cmdSaveResult_Click(); });
+    button(cmdDxToZx, "cmdDxToZx", "单转组", [this] { cmdDxToZx_Click(); });
+    button(cmdZxToDx, "cmdZxToDx", "组转单", [this] { cmdZxToDx_Click(); });
+    button(cmdVerify, "cmdVerify", "兑  奖", [this] { cmdVerify_Click(); });
+    button(cmdPrint, "cmdPrint", "打 印", [this] { cmdPrint_Click(); });
+    button(cmdClose, "cmdClose", "关 闭", [this] {
         if (auto* sub = parentWidget())
             sub->close();
         else
@@ -354,7 +349,7 @@ void frmWheel::cmdSelectNo_Click()
         return;
     }
     const std::optional<BetType> type = betTypeOfIndex(opTypeGroup->checkedId());
-    BusyWork work(*this);
+    WindowWork work(this);
     ms3->setRedraw(false);
     ms3->setRows(1);
     ms3->setRows(n + 1);
@@ -529,6 +524,8 @@ QStringList frmWheel::gridColumn(int col) const
 
 void frmWheel::cmdOpenResult_Click()
 {
+    if (BusyGuard::isBusy())
+        return;
     if (const auto rows = wheel::openBetFile(this))
         showBetRows(*rows);
 }
@@ -536,7 +533,7 @@ void frmWheel::cmdOpenResult_Click()
 void frmWheel::showBetRows(const std::vector<BetRow>& rows)
 {
     const int count = int(rows.size());
-    BusyGuard busy;
+    WindowWork work(this);
     hourglass::set();
     ms3->setRedraw(false);
     ms3->setRows(1);
@@ -561,6 +558,8 @@ void frmWheel::showBetRows(const std::vector<BetRow>& rows)
 
 void frmWheel::cmdSaveResult_Click()
 {
+    if (BusyGuard::isBusy())
+        return;
     std::vector<QStringList> rows;
     rows.reserve(std::size_t(ms3->rows()));
     for (int r = 0; r < ms3->rows(); ++r)
@@ -570,7 +569,7 @@ void frmWheel::cmdSaveResult_Click()
 
 void frmWheel::cmdPrint_Click()
 {
-    if (ms3->rows() < 2)
+    if (BusyGuard::isBusy() || ms3->rows() < 2)
         return;
     wheel::printBetSheet(this, c_txtItem->text(), gridColumn(1));
 }

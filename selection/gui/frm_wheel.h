@@ -106,7 +106,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class BusyWork;
     void buildCandidateHalf();
     void buildBetList();
     void buildFilterHalf();

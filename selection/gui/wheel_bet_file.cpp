@@ -1,6 +1,5 @@
 #include "selection/gui/wheel_actions.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/globals.h"
 #include "app/core/settings.h"
 #include "app/gui/file_dialog.h"
@@ -9,6 +8,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
+#include "app/gui/window_work.h"
 #include "selection/core/bet_sheet.h"
 
 namespace wheel {
@@ -48,7 +48,7 @@ void saveBetFile(QWidget* parent, const std::vector<QStringList>& rows)
         FileDialog::getSaveFileName(parent, QStringLiteral("选择保存的文件"), betFileFolder(), kFilter);
     if (name.isEmpty() || guard.gone())
         return;
-    BusyGuard busy;
+    WindowWork work(parent);
     hourglass::set();
     WaitProgress progress(parent);
     const auto error = writeBetFile(name, rows, progress);

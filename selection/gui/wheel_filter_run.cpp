@@ -2,7 +2,6 @@
 // of the filter run (checks, question, statistics, grid and counts); the
 // test itself is the filter engine's core.
 #include "selection/gui/frm_wheel.h"
-#include "selection/gui/frm_wheel_busy_work.h"
 
 #include "app/core/busy_guard.h"
 #include "app/core/globals.h"
@@ -11,6 +10,7 @@
 #include "app/gui/frm_wait.h"
 #include "app/gui/message_box.h"
 #include "app/gui/nested_loop.h"
+#include "app/gui/window_work.h"
 #include "filter/core/filter_run.h"
 #include "filter/core/run_checks.h"
 #include "filter/gui/filter_pages.h"
@@ -71,7 +71,7 @@ void frmWheel::cmdFilter_Click()
     if (!c_txtItem->text().isEmpty())
         selectDrawsBeforeForecast();
 
-    BusyWork work(*this);
+    WindowWork work(this);
     // The pages take no input while the run yields, so the conditions read
     // now are what the user sees throughout.
     work.block(filterPages);
@@ -167,7 +167,7 @@ void frmWheel::markOperation(MarkOperation op)
     if (marked == 0)
         return;
 
-    BusyWork work(*this);
+    WindowWork work(this);
     // The bar only shows that work runs; it never advances and Cancel does not stop it.
     WaitProgress progress(this);
     progress.start(betlist::countValue(before.result) + 1);

@@ -1,11 +1,11 @@
 #include "store/gui/frm_upgrade.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/globals.h"
 #include "app/core/settings.h"
 #include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "app/gui/xp_cmd_button.h"
 #include "store/core/draw_database.h"
 #include "store/core/online_update.h"
@@ -82,6 +82,10 @@ frmUpgrade::frmUpgrade(QWidget* parent)
     layout->addWidget(List1, 1);
     layout->addWidget(Label1);
 
+    // What the user could change of an update under way waits for it.
+    for (QObject* c : {static_cast<QObject*>(command1), static_cast<QObject*>(command3),
+                       static_cast<QObject*>(m_opAddress[0]), static_cast<QObject*>(m_opAddress[1])})
+        WindowWork::markCommand(c);
     connect(command1, &QPushButton::clicked, this, &frmUpgrade::command1_Click);
     connect(command3, &QPushButton::clicked, this, &frmUpgrade::reject);
     connect(Inet1, &PageFetch::stateChanged, this, &frmUpgrade::Inet1_StateChanged);
@@ -101,18 +105,9 @@ frmUpgrade::~frmUpgrade()
     Inet1->cancel();
 }
 
-void frmUpgrade::setUpdating(bool on)
-{
-    m_updating = on;
-    command1->setEnabled(!on);
-    command3->setEnabled(!on);
-    m_opAddress[0]->setEnabled(!on);
-    m_opAddress[1]->setEnabled(!on);
-}
-
 void frmUpgrade::closeEvent(QCloseEvent* e)
 {
-    if (m_updating) {
+    if (WindowWork::atWork(this)) {
         e->ignore();
         return;
     }
@@ -121,7 +116,7 @@ void frmUpgrade::closeEvent(QCloseEvent* e)
 
 void frmUpgrade::reject()
 {
-    if (m_updating)
+    if (WindowWork::atWork(this))
         return;
     QDialog::reject();
 }
@@ -145,7 +140,7 @@ QString frmUpgrade::GetData(const QString& issue, QString& page) const
 
 void frmUpgrade::command1_Click()
 {
-    if (m_updating)
+    if (WindowWork::atWork(this))
         return;
     const QString play = gTableName;
     const auto page = upgrade::pageFor(play, m_opAddress[0]->isChecked());
@@ -167,18 +162,18 @@ void frmUpgrade::command1_Click()
         return;
     }
 
-    BusyGuard busy;
-    setUpdating(true);
-    Inet1->setTimeOut(timeOutMilliseconds());
-    const PageFetch::Result result = Inet1->fetch(*url);
-    if (!result.ok) {
-        MessageBox::show(this, QStringLiteral("错误提示"), result.error, MessageBox::Icon::Exclamation);
-    } else if (result.text.size() <= upgrade::kShortPage) {
-        Label1->setText(QStringLiteral("状态：没有找到开奖数据！"));
-    } else {
-        UpdateDraws(result.text, play);
+    {
+        WindowWork work(this);
+        Inet1->setTimeOut(timeOutMilliseconds());
+        const PageFetch::Result result = Inet1->fetch(*url);
+        if (!result.ok) {
+            MessageBox::show(this, QStringLiteral("错误提示"), result.error, MessageBox::Icon::Exclamation);
+        } else if (result.text.size() <= upgrade::kShortPage) {
+            Label1->setText(QStringLiteral("状态：没有找到开奖数据！"));
+        } else {
+            UpdateDraws(result.text, play);
+        }
     }
-    setUpdating(false);
     Inet1->cancel();
 }
 
@@ -187,7 +182,7 @@ void frmUpgrade::UpdateDraws(const QString& page, const QString& play)
     const auto rule = upgrade::pageFor(play, m_opAddress[0]->isChecked());
     if (!rule)
         return;
-    BusyGuard busy;
+    WindowWork work(this);
     hourglass::Scope pointer;
 
     DrawDatabase db;

@@ -36,8 +36,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void setUpdating(bool on);
-
     QRadioButton* m_opAddress[2] = {};
     XpCmdButton* command1 = nullptr;
     XpCmdButton* command3 = nullptr;
@@ -45,5 +43,4 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Picture1 = nullptr;
     PageFetch* Inet1 = nullptr;
-    bool m_updating = false;
 };

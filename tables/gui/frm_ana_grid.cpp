@@ -354,6 +354,9 @@ void frmAnaGrid::Option1_Click(int index)
 
 void frmAnaGrid::chkSpecial_Click()
 {
+    // Enter in a box while a table is being built is refused like a click.
+    if (m_building >= 0)
+        return;
     hourglass::set();
     const bool redraw = MSFG1->redraw();
     MSFG1->setRedraw(false);
