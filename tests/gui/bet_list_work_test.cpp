@@ -111,15 +111,6 @@ const CommandRow kCommands[] = {
     {"pattern pick", Command::PatternPick, false},
 };
 
-const std::pair<const char*, Work> kWorks[] = {
-    {"fill", Work::Fill},
-    {"generation", Work::Generation},
-    {"filter run", Work::FilterRun},
-    {"delete marks", Work::DeleteMarks},
-    {"saving", Work::Saving},
-    {"prize check", Work::PrizeCheck},
-};
-
 const QString kBetHeader = QStringLiteral("序号  \t号码  \r\n");
 
 // What the work leaves: the bet list as the user sees it and the bet array,
@@ -386,7 +377,6 @@ void verifyNotAskedFor(const QString& name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Work)
 Q_DECLARE_METATYPE(Command)
 
 class BetListWorkTest : public QObject
@@ -397,83 +387,19 @@ class BetListWorkTest : public QObject
 private slots:
     void initTestCase() { testenv::reset(); }
 
-    void commandsAtTheFirstYield_data()
-    {
-        QTest::addColumn<Work>("work");
-        QTest::addColumn<Command>("command");
-        QTest::addColumn<bool>("refused");
-        for (const auto& [workName, work] : kWorks)
-            for (const CommandRow& c : kCommands)
-                QTest::addRow("%s / %s", workName, c.name) << work << c.command << c.refused;
-    }
-    void commandsAtTheFirstYield()
-    {
-        QFETCH(Work, work);
-        QFETCH(Command, command);
-        QFETCH(bool, refused);
-        if (!m_undisturbed.contains(work)) {
-            const Outcome o = undisturbed(work);
-            QVERIFY2(o.bets.size() > 100, "the work left no bet list of its own");
-            m_undisturbed[work] = o;
-        }
-        const Outcome& expected = m_undisturbed[work];
-
-        Fixture f;
-        QVERIFY(f.ok);
-        prepare(f, work);
-        writeFile(path("one.txt"), (kBetHeader + QStringLiteral("1\t777\r\n")).toUtf8());
-        settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("5"));
-        std::size_t boxesBefore = 0;
-        QStringList cameUp;
-        testenv::AtFirstYield during([&] {
-            boxesBefore = MessageBox::shown().size();
-            testenv::WindowWatch watch;
-            press(f, command);
-            cameUp = watch.seen();
-        });
-        start(f, work);
-        QVERIFY2(during.ran(), "the work never yielded");
-
-        // The work ends whole, as it does undisturbed.
-        QVERIFY(f.w);
-        const Outcome got = f.outcome();
-        QCOMPARE(got.bets.size(), expected.bets.size());
-        QCOMPARE(got.bets, expected.bets);
-        QCOMPARE(got.serials, expected.serials);
-        QCOMPARE(got.resultNo, expected.resultNo);
-        QCOMPARE(got.filtered, expected.filtered);
-        QCOMPARE(got.result, expected.result);
-        QCOMPARE(got.savedFile, expected.savedFile);
-        QCOMPARE(got.checkGrid, expected.checkGrid);
-        if (!refused)
-            return;
-
-        // The refused command did nothing at all.
-        QCOMPARE(cameUp, QStringList());
-        QCOMPARE(MessageBox::shown().size(), boxesBefore);
-        QVERIFY(WindowRegistry::instance().find(QStringLiteral("frmWheel")) == f.w);
-        QVERIFY(f.w->isVisible());
-        QVERIFY(control<QCheckBox>(*f.w, "chkOdd", 0)->isChecked());
-        QVERIFY(OutsideProgram::requests().isEmpty());
-        QVERIFY(!QFileInfo::exists(path("during.txt")));
-        QVERIFY(!QFileInfo::exists(path("during.flt")));
-        switch (command) {
-        case Command::OpenBets:
-            verifyNotAskedFor(path("one.txt"));
-            break;
-        case Command::SaveBets:
-            verifyNotAskedFor(path("during.txt"));
-            break;
-        case Command::OpenFilter:
-            verifyNotAskedFor(path("filter.flt"));
-            break;
-        case Command::SaveFilter:
-            verifyNotAskedFor(path("during.flt"));
-            break;
-        default:
-            break;
-        }
-    }
+    // One work of the bet window for each test function, every command a row.
+    void fillAtTheFirstYield_data() { addCommandRows(); }
+    void fillAtTheFirstYield() { atTheFirstYield(Work::Fill); }
+    void generationAtTheFirstYield_data() { addCommandRows(); }
+    void generationAtTheFirstYield() { atTheFirstYield(Work::Generation); }
+    void filterRunAtTheFirstYield_data() { addCommandRows(); }
+    void filterRunAtTheFirstYield() { atTheFirstYield(Work::FilterRun); }
+    void deleteMarksAtTheFirstYield_data() { addCommandRows(); }
+    void deleteMarksAtTheFirstYield() { atTheFirstYield(Work::DeleteMarks); }
+    void savingAtTheFirstYield_data() { addCommandRows(); }
+    void savingAtTheFirstYield() { atTheFirstYield(Work::Saving); }
+    void prizeCheckAtTheFirstYield_data() { addCommandRows(); }
+    void prizeCheckAtTheFirstYield() { atTheFirstYield(Work::PrizeCheck); }
 
     // The prize check's own dialog while its check yields: its buttons wait,
     // it stays open, and its result grid offers no menu until it is filled.
@@ -543,6 +469,85 @@ private slots:
             return;
         QVERIFY(openAfter);
         QCOMPARE(cameUp, QStringList());
+    }
+
+private:
+    static void addCommandRows()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("refused");
+        for (const CommandRow& c : kCommands)
+            QTest::newRow(c.name) << c.command << c.refused;
+    }
+
+    // Starts `work`, presses the row's command at its first yield, and checks
+    // the work's result and that a refused command did nothing.
+    void atTheFirstYield(Work work)
+    {
+        QFETCH(Command, command);
+        QFETCH(bool, refused);
+        if (!m_undisturbed.contains(work)) {
+            const Outcome o = undisturbed(work);
+            QVERIFY2(o.bets.size() > 100, "the work left no bet list of its own");
+            m_undisturbed[work] = o;
+        }
+        const Outcome& expected = m_undisturbed[work];
+
+        Fixture f;
+        QVERIFY(f.ok);
+        prepare(f, work);
+        writeFile(path("one.txt"), (kBetHeader + QStringLiteral("1\t777\r\n")).toUtf8());
+        settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("5"));
+        std::size_t boxesBefore = 0;
+        QStringList cameUp;
+        testenv::AtFirstYield during([&] {
+            boxesBefore = MessageBox::shown().size();
+            testenv::WindowWatch watch;
+            press(f, command);
+            cameUp = watch.seen();
+        });
+        start(f, work);
+        QVERIFY2(during.ran(), "the work never yielded");
+
+        // The work ends whole, as it does undisturbed.
+        QVERIFY(f.w);
+        const Outcome got = f.outcome();
+        QCOMPARE(got.bets.size(), expected.bets.size());
+        QCOMPARE(got.bets, expected.bets);
+        QCOMPARE(got.serials, expected.serials);
+        QCOMPARE(got.resultNo, expected.resultNo);
+        QCOMPARE(got.filtered, expected.filtered);
+        QCOMPARE(got.result, expected.result);
+        QCOMPARE(got.savedFile, expected.savedFile);
+        QCOMPARE(got.checkGrid, expected.checkGrid);
+        if (!refused)
+            return;
+
+        // The refused command did nothing at all.
+        QCOMPARE(cameUp, QStringList());
+        QCOMPARE(MessageBox::shown().size(), boxesBefore);
+        QVERIFY(WindowRegistry::instance().find(QStringLiteral("frmWheel")) == f.w);
+        QVERIFY(f.w->isVisible());
+        QVERIFY(control<QCheckBox>(*f.w, "chkOdd", 0)->isChecked());
+        QVERIFY(OutsideProgram::requests().isEmpty());
+        QVERIFY(!QFileInfo::exists(path("during.txt")));
+        QVERIFY(!QFileInfo::exists(path("during.flt")));
+        switch (command) {
+        case Command::OpenBets:
+            verifyNotAskedFor(path("one.txt"));
+            break;
+        case Command::SaveBets:
+            verifyNotAskedFor(path("during.txt"));
+            break;
+        case Command::OpenFilter:
+            verifyNotAskedFor(path("filter.flt"));
+            break;
+        case Command::SaveFilter:
+            verifyNotAskedFor(path("during.flt"));
+            break;
+        default:
+            break;
+        }
     }
 };
 
