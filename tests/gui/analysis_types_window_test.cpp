@@ -72,7 +72,7 @@ void withFindDialog(frmAnaGrid& w, const std::function<void(frmAndGridFind&)>& d
         drive(d);
         control<XpCmdButton>(d, "command2")->click();
     });
-    w.Toolbar1_ButtonClick(QStringLiteral("find"));
+    testenv::press(w.toolButton(QStringLiteral("find")));
     QVERIFY(find.ran());
 }
 
@@ -130,6 +130,8 @@ private slots:
     {
         storeNumbers({"128", "312", "120", "821"});
         frmAnaGrid w;
+        w.show(); // a toolbar lays out its buttons only when shown
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         option(w, 9)->click();
         withFindDialog(w, [&](frmAndGridFind& d) {
             patternBox(d)->setText(QStringLiteral("12?"));

@@ -3,6 +3,7 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/xp_cmd_button.h"
 #include "controls.h"
 #include "modal_driver.h"
 #include "store/core/draw_database.h"
@@ -38,6 +39,19 @@ QString countText(const frmBaseData& w)
 QLineEdit* edit(const QDialog& d, const char* name)
 {
     return control<QLineEdit>(d, name);
+}
+
+// The toolbar button of `key` ("add", "del", "export", ...), pressed. The
+// toolbar lays out its buttons only when the window is shown.
+void press(const frmBaseData& w, const QString& key)
+{
+    testenv::press(control<QAction>(w, key));
+}
+
+// 保存 in the add or modify dialog.
+void save(const frmBaseDataAdd& d)
+{
+    control<XpCmdButton>(d, "command1")->click();
 }
 
 void store(const Draws& draws)
@@ -114,9 +128,11 @@ private slots:
     void emptyTableAsksNothing()
     {
         frmBaseData w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(countText(w), QStringLiteral("共有0期记录"));
         for (const char* key : {"modify", "del", "delall"})
-            w.toolbarClick(QString::fromLatin1(key));
+            press(w, QString::fromLatin1(key));
         QVERIFY(MessageBox::shown().empty());
         gAddNew = -1;
         frmBaseDataAdd add(w);
@@ -173,7 +189,7 @@ private slots:
         edit(add, "txtItem")->setText(issue);
         edit(add, "meNo")->setText(number);
         edit(add, "meTryNo")->setText(trial);
-        add.command1_Click();
+        save(add);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         const auto& box = MessageBox::shown().back();
         QCOMPARE(box.text, message);
@@ -194,7 +210,7 @@ private slots:
         add.show();
         QCOMPARE(edit(add, "txtItem")->text(), QStringLiteral("2002003"));
         fill(add, "2002001", "999", "2");
-        add.command1_Click();
+        save(add);
         const auto& box = MessageBox::shown().back();
         QVERIFY2(box.text.startsWith(QStringLiteral("期数已存在！")) && box.text.size() > 6, qPrintable(box.text));
         QCOMPARE(box.title, QStringLiteral("错误信息"));
@@ -213,7 +229,7 @@ private slots:
         modify.show();
         QCOMPARE(modify.windowTitle(), QStringLiteral("修改记录"));
         edit(modify, "txtItem")->setText(QStringLiteral("2002001"));
-        modify.command1_Click();
+        save(modify);
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("期数已存在！")));
         QCOMPARE(stored(), (Draws{draw(2002001, "073", "1"), draw(2002002, "237")}));
     }
@@ -228,9 +244,9 @@ private slots:
                 testenv::whenModal<frmBaseDataAdd>(QStringLiteral("the add dialog"), [](frmBaseDataAdd& d) {
                     QCOMPARE(edit(d, "txtItem")->text(), QStringLiteral("2002006"));
                     fill(d, "2002003", "456", "", "", "789");
-                    d.command1_Click();
+                    save(d);
                 });
-            w.toolbarClick(QStringLiteral("add"));
+            press(w, QStringLiteral("add"));
             QVERIFY(add.ran());
             QCOMPARE(gAddNew, std::int16_t(-1));
             QVERIFY(MessageBox::shown().empty());
@@ -246,7 +262,7 @@ private slots:
             // The export writes the window's rows as they stand, the added one last.
             const QString path = programPath(QStringLiteral("/data/out.txt"));
             FileDialog::setNextFileName(path);
-            w.toolbarClick(QStringLiteral("export"));
+            press(w, QStringLiteral("export"));
             QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
             QFile out(path);
             QVERIFY(out.open(QIODevice::ReadOnly));
@@ -272,7 +288,7 @@ private slots:
         QCOMPARE(edit(d, "meTryNo")->text(), QStringLiteral("526"));
         edit(d, "txtJiNo")->clear();
         edit(d, "txtItem")->setText(QStringLiteral("2002009"));
-        d.command1_Click();
+        save(d);
         QVERIFY(MessageBox::shown().empty());
         Draw changed = full;
         changed.issue = 2002009;
@@ -284,8 +300,10 @@ private slots:
     {
         store({draw(2002001, "073"), draw(2002002, "237"), draw(2002003, "071")});
         frmBaseData w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.toolbarClick(QStringLiteral("del"));
+        press(w, QStringLiteral("del"));
         const auto& q = MessageBox::shown().back();
         QCOMPARE(q.text, QStringLiteral("确认要删除第2002003期的数据吗？"));
         QCOMPARE(q.title, QStringLiteral("系统提示"));
@@ -294,18 +312,18 @@ private slots:
         QCOMPARE(stored().size(), size_t(3));
 
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.toolbarClick(QStringLiteral("del"));
+        press(w, QStringLiteral("del"));
         QCOMPARE(gridIssues(w), (QStringList{"2002001", "2002002"}));
         QCOMPARE(selectedRow(w), 1);
         QCOMPARE(countText(w), QStringLiteral("共有2期记录"));
         QCOMPARE(stored().size(), size_t(2));
 
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.toolbarClick(QStringLiteral("delall"));
+        press(w, QStringLiteral("delall"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("确认要清空所有数据吗？"));
         QCOMPARE(stored().size(), size_t(2));
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.toolbarClick(QStringLiteral("delall"));
+        press(w, QStringLiteral("delall"));
         QCOMPARE(countText(w), QStringLiteral("共有0期记录"));
         QVERIFY(stored().empty());
         for (const auto& box : MessageBox::shown())

@@ -45,6 +45,20 @@ QRadioButton* option(const frmAnaGrid& w, int index)
     return control<QRadioButton>(w, "Option1", index);
 }
 
+// The toolbar button of `key` ("refresh", "export", ...), pressed. The toolbar
+// lays out its buttons only when the window is shown.
+void press(const frmAnaGrid& w, const char* key)
+{
+    testenv::press(w.toolButton(QLatin1String(key)));
+}
+
+// Enter in a range box, with the focus put there first as a click would.
+void enter(QComboBox* box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 void storeDraws(const QStringList& numbers, int firstIssue = 2024001)
 {
     QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers, firstIssue)));
@@ -156,7 +170,7 @@ private slots:
         box(w, "txtStart")->setEditText(QStringLiteral("2024010"));
         box(w, "txtEnd")->setEditText(QStringLiteral("2024005"));
         MessageBox::clearShown();
-        w.chkSpecial_Click();
+        enter(box(w, "txtStart"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("终止期应大于起始期"));
         QTRY_COMPARE(QApplication::focusWidget(), box(w, "txtEnd"));
         QCOMPARE(grid(w)->rows(), 31);
@@ -176,7 +190,8 @@ private slots:
             box(w, "txtStart")->setEditText(QString::fromLatin1(b.start));
             box(w, "txtEnd")->setEditText(QString::fromLatin1(b.end));
             MessageBox::clearShown();
-            w.chkSpecial_Click();
+            // Enter in the other box, so the focus has to move to the wrong one.
+            enter(b.focus == box(w, "txtStart") ? box(w, "txtEnd") : box(w, "txtStart"));
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::lastText(), QString::fromUtf8(b.message));
             QTRY_COMPARE(QApplication::focusWidget(), b.focus);
@@ -187,14 +202,14 @@ private slots:
         box(w, "txtStart")->setEditText(QStringLiteral("2025001"));
         box(w, "txtEnd")->setEditText(QStringLiteral("2025009"));
         MessageBox::clearShown();
-        w.chkSpecial_Click();
+        press(w, "refresh"); // rereads the draws, then checks the range as Enter does
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
         QCOMPARE(grid(w)->rows(), 31);
 
         // One issue: a one-row table.
         box(w, "txtStart")->setEditText(QStringLiteral("2024004"));
         box(w, "txtEnd")->setEditText(QStringLiteral("2024004"));
-        w.chkSpecial_Click();
+        enter(box(w, "txtEnd"));
         QCOMPARE(grid(w)->rows(), 2);
         QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("2024004"));
         QCOMPARE(grid(w)->topRow(), 1);
@@ -202,7 +217,7 @@ private slots:
         // Blank boxes stand for the play's first and last issue.
         box(w, "txtStart")->setEditText(QStringLiteral(" "));
         box(w, "txtEnd")->setEditText(QString());
-        w.chkSpecial_Click();
+        enter(box(w, "txtStart"));
         QCOMPARE(box(w, "txtStart")->currentText(), QStringLiteral("2024001"));
         QCOMPARE(box(w, "txtEnd")->currentText(), QStringLiteral("2024030"));
         QCOMPARE(grid(w)->rows(), 31);
@@ -282,6 +297,8 @@ private slots:
     {
         storeDraws({"123"});
         frmAnaGrid w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         FlexGrid& g = *grid(w);
         g.setRows(3);
         g.setFormatString(QStringLiteral("<a |<b"));
@@ -292,21 +309,21 @@ private slots:
         const QString path = QDir(testenv::programDir()).filePath(QStringLiteral("grid.txt"));
         MessageBox::clearShown();
         FileDialog::setNextFileName(path);
-        w.Toolbar1_ButtonClick(QStringLiteral("export"));
+        press(w, "export");
         QCOMPARE(fileBytes(path), QByteArray("a\tb\t\r\n1\t2\t\r\n\tx\t\r\n"));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
         QCOMPARE(FileDialog::lastDirectory(), QDir(testenv::programDir()).filePath(QStringLiteral("data")));
 
         // Cancelled: nothing written, nothing said.
         MessageBox::clearShown();
-        w.ExportGrid();
+        press(w, "export");
         QVERIFY(MessageBox::shown().empty());
 
         // A file that cannot be written is reported, never as done.
         const QString dirPath = QDir(testenv::programDir()).filePath(QStringLiteral("adir"));
         QDir().mkpath(dirPath);
         FileDialog::setNextFileName(dirPath);
-        w.ExportGrid();
+        press(w, "export");
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QVERIFY(MessageBox::lastText() != QStringLiteral("导出完成！"));
     }
@@ -315,10 +332,12 @@ private slots:
     {
         storeDraws({"123", "456"});
         frmAnaGrid w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The print to PDF is always there, so printing is never greyed.
         QVERIFY(w.toolButton(QStringLiteral("print"))->isEnabled());
         gPrintChart = true;
-        w.Toolbar1_ButtonClick(QStringLiteral("print"));
+        press(w, "print");
         QCOMPARE(gPopupGrid.data(), grid(w));
         QVERIFY(!gPrintChart);
         auto* preview = qobject_cast<frmPreview*>(WindowRegistry::instance().find(QStringLiteral("frmPreview")));
@@ -337,6 +356,7 @@ private slots:
         storeDraws({"123", "456"});
         frmAnaGrid w;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         gPopupGrid = nullptr;
         // The menu is closed as soon as it is up, so the click returns.
         bool menuWasUp = false;
@@ -349,7 +369,7 @@ private slots:
         });
         closer.start(5);
         FlexGrid* g = grid(w);
-        emit g->rightPressed(g->mapToGlobal(QPoint(20, 40)));
+        QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(0, 1)).center());
         QVERIFY(menuWasUp);
         QCOMPARE(gPopupGrid.data(), g);
     }
@@ -365,7 +385,7 @@ private slots:
         auto* w = WindowRegistry::instance().findAs<frmAnaGrid>(QStringLiteral("frmAnaGrid"));
         QVERIFY(w);
         QVERIFY(m.mdiArea()->activeSubWindow()->isMaximized());
-        w->Toolbar1_ButtonClick(QStringLiteral("close"));
+        press(*w, "close");
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaGrid")));
     }
 

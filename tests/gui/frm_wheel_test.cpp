@@ -15,6 +15,7 @@
 #include "store/core/draw_database.h"
 #include "test_env.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -94,6 +95,30 @@ void fillGrid(frmWheel& w, const QStringList& serials, const QStringList& bets)
 {
     testgrid::setBetRows(*grid(w), serials, bets);
     w.ReadGridData();
+}
+
+// Right-clicks the first bet and clicks the item named `item` in the menu that
+// comes up; false when no menu came up.
+bool chooseFromBetMenu(frmWheel& w, const char* item)
+{
+    bool chosen = false;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        if (QAction* a = menu->findChild<QAction*>(QLatin1String(item))) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            chosen = true;
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    picker.start(10);
+    FlexGrid* g = grid(w);
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+    return chosen;
 }
 
 // The last message box as title, text, icon and buttons.
@@ -187,7 +212,7 @@ private slots:
                     control<QLabel>(w, "Label2", 2)->isHidden());
             QVERIFY(!meNo(w, 1)->isHidden());
             // The hidden row picks nothing, so generation reports it.
-            w.cmdSelectNo_Click();
+            button(w, "cmdSelectNo")->click();
             QCOMPARE(MessageBox::lastText(), QStringLiteral("请先选择号码"));
         }
         gNoNum = 9;
@@ -286,11 +311,11 @@ private slots:
     void candidateBoxesPresetsAndClear()
     {
         frmWheel w;
-        combo(w, "cboSelect", 1)->setCurrentIndex(22);
-        w.cboSelect_Click(1);
+        // Chosen with the keys: End takes the last preset, Home the first.
+        QTest::keyClick(combo(w, "cboSelect", 1), Qt::Key_End);
+        QCOMPARE(combo(w, "cboSelect", 1)->currentIndex(), 22);
         QCOMPARE(meNo(w, 1)->digitList(), QStringLiteral("0-4-6-8-9-_-_-_-_-_"));
-        combo(w, "cboSelect", 1)->setCurrentIndex(0);
-        w.cboSelect_Click(1);
+        QTest::keyClick(combo(w, "cboSelect", 1), Qt::Key_Home);
         QCOMPARE(meNo(w, 1)->digitList(), kAll);
 
         control<XpCmdButton>(w, "cmdClear", 0)->click();
@@ -326,8 +351,8 @@ private slots:
         // An emptied box: the message, and the list stays as it was.
         grid(w)->setTextMatrix(3, 0, QStringLiteral("×3"));
         info(w, 1)->setText(QStringLiteral("1"));
-        w.cmdClear_Click(2);
-        w.cmdSelectNo_Click();
+        button(w, "cmdClear_2")->click();
+        button(w, "cmdSelectNo")->click();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("提示信息"), QStringLiteral("请先选择号码"), Icon::Information,
                                        Buttons::Ok));
         QCOMPARE(grid(w)->rows(), 91);
@@ -338,7 +363,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             meNo(w, i)->setDigitList(QString::number(i + 1));
         opType(w, 3)->setChecked(true);
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         QCOMPARE(grid(w)->rows(), 1);
         QCOMPARE(info(w, 3)->text(), QStringLiteral("0"));
         QCOMPARE(info(w, 1)->text(), QString());
@@ -353,10 +378,11 @@ private slots:
             busy = BusyGuard::isBusy();
             buttonsOff = !button(w, "cmdSelectNo")->isEnabled() && !button(w, "cmdZxToDx")->isEnabled() &&
                          !button(w, "cmdClose")->isEnabled();
-            w.cmdSelectNo_Click(); // a second start inside the first does nothing
-            QVERIFY(!w.close());   // nor may the window close
+            // Called, not pressed (the button is off): a second start inside the first does nothing.
+            w.cmdSelectNo_Click();
+            QVERIFY(!w.close()); // nor may the window close
         });
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         QVERIFY(ran && busy && buttonsOff);
         QCOMPARE(grid(w)->rows(), 1001);
         QVERIFY(button(w, "cmdSelectNo")->isEnabled() && button(w, "cmdClose")->isEnabled());
@@ -397,13 +423,13 @@ private slots:
     void conversionsRebuildTheList()
     {
         frmWheel w;
-        w.cmdZxToDx_Click();
+        button(w, "cmdZxToDx")->click();
         QCOMPARE(lastBox(), std::tuple(QStringLiteral("系统提示"), QStringLiteral("请先生成投注数据!"),
                                        Icon::Information, Buttons::Ok));
         QCOMPARE(grid(w)->rows(), 2);
 
         opType(w, 4)->setChecked(true);
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         QCOMPARE(info(w, 3)->text(), QStringLiteral("220"));
         // Marks from a filter run go with the conversion.
         grid(w)->setTextMatrix(2, 0, QStringLiteral("×2"));
@@ -444,6 +470,9 @@ private slots:
         QCOMPARE(gResultNo, QStringList{QString()});
     }
 
+    // The operations as the bet list's menu calls them; the menu's own items
+    // are pressed in markItemsOfTheBetMenu. An empty list shows no menu, so
+    // the guard is reached by a call.
     void markOperations()
     {
         frmWheel w;
@@ -490,6 +519,29 @@ private slots:
         QCOMPARE(w.counts(), (betlist::Counts{QString(), QStringLiteral("2")}));
     }
 
+    // The bet list's menu reaches this window's mark operations.
+    void markItemsOfTheBetMenu()
+    {
+        frmWheel w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const struct
+        {
+            const char* item;
+            QStringList kept;
+        } cases[] = {{"m_deltag", {"111", "333", "555"}}, {"m_undeltag", {"222", "444"}}};
+        for (const auto& c : cases) {
+            fillGrid(w, {"1", "×2", "3", "×4", "5"}, {"111", "222", "333", "444", "555"});
+            w.setCounts({QStringLiteral("2"), QStringLiteral("3")});
+            MessageBox::setNextAnswer(MessageBox::Answer::Ok);
+            QVERIFY2(chooseFromBetMenu(w, c.item), c.item);
+            QStringList kept = column(grid(w), 1);
+            kept.sort();
+            QCOMPARE(kept, c.kept);
+        }
+    }
+
     void betGridMouse()
     {
         frmWheel w;
@@ -500,7 +552,7 @@ private slots:
         QTest::mousePress(grid(w)->viewport(), Qt::RightButton, {}, cell);
         QVERIFY(gPopupGrid.isNull()); // no bets, no menu
 
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         // Closes whatever menu or dialog the mouse opens.
         QTimer closer;
         connect(&closer, &QTimer::timeout, [] {

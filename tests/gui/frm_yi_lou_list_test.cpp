@@ -111,6 +111,13 @@ void typePeriod(frmYiLouList& w, const QString& text)
     periodCombo(w)->setEditText(text);
 }
 
+// The toolbar button of `key` ("refresh", "export", "print", "close"), pressed.
+// The toolbar lays out its buttons only when the window is shown.
+void press(const frmYiLouList& w, const char* key)
+{
+    testenv::press(control<QAction>(w, key));
+}
+
 } // namespace
 
 class FrmYiLouListTest : public QObject
@@ -195,16 +202,18 @@ private slots:
     {
         storeDraws(fixture());
         frmYiLouList w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Typing alone rebuilds nothing; refresh does.
         typePeriod(w, QStringLiteral("10"));
         QCOMPARE(hitsInAllRows(grid(w)), 30);
-        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        press(w, "refresh");
         QCOMPARE(hitsInAllRows(grid(w)), 10);
         QCOMPARE(grid(w)->textMatrix(23, 1), QStringLiteral("1")); // only draw 21 of the latest ten
 
         // Halves round to even: 12.5 analyses 12 draws.
         typePeriod(w, QStringLiteral("12.5"));
-        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        press(w, "refresh");
         QCOMPARE(hitsInAllRows(grid(w)), 12);
         QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("12.5"));
 
@@ -212,7 +221,7 @@ private slots:
         for (const QString& text :
              {QStringLiteral("5000"), QStringLiteral("abc"), QStringLiteral("0.4"), QStringLiteral("-2")}) {
             typePeriod(w, text);
-            w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+            press(w, "refresh");
             QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("全部"));
             QCOMPARE(hitsInAllRows(grid(w)), 30);
         }
@@ -220,11 +229,12 @@ private slots:
         // Blank: a notice, the focus in the box, the grid as it was.
         clickList(w, 6);
         const QStringList before = cells(grid(w), 3);
-        w.show();
+        // The progress window of the builds took the activation with it.
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         typePeriod(w, QStringLiteral("   "));
         MessageBox::clearShown();
-        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        press(w, "refresh");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("分析期数不能为空！"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Information);
@@ -247,7 +257,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("1"));
         // Typing adds no item to the list.
-        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        press(w, "refresh");
         QCOMPARE(periodCombo(w)->count(), 20);
         QCOMPARE(hitsInAllRows(grid(w)), 1);
     }
@@ -261,13 +271,15 @@ private slots:
                 Draw{2024001 + i, QString::number((i * 37 + 11) % 1000).rightJustified(3, u'0'), {}, {}, {}});
         storeDraws(draws);
         frmYiLouList w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int list = 0; list <= 17; ++list) {
             typePeriod(w, QStringLiteral("全部"));
             clickList(w, list);
             QCOMPARE(w.selectedList(), list);
             QCOMPARE(hitsInAllRows(grid(w)), 45);
             typePeriod(w, QStringLiteral("30"));
-            w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+            press(w, "refresh");
             QCOMPARE(hitsInAllRows(grid(w)), 30);
         }
     }
@@ -289,11 +301,13 @@ private slots:
     {
         testenv::createDatabase();
         frmYiLouList w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(grid(w)->rows(), 29);
         for (int r = 1; r < 29; ++r)
             QCOMPARE(cells(grid(w), r).mid(1), (QStringList{"0", "0.00%", "0", "0", "0", "0", "0", "", "0/0"}));
         typePeriod(w, QStringLiteral("10"));
-        w.Toolbar1_ButtonClick(QStringLiteral("refresh"));
+        press(w, "refresh");
         QCOMPARE(periodCombo(w)->currentText(), QStringLiteral("全部"));
     }
 
@@ -301,11 +315,13 @@ private slots:
     {
         storeDraws(fixture());
         frmYiLouList w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         clickList(w, 7);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("yl.txt"));
         FileDialog::setNextFileName(path);
-        w.Toolbar1_ButtonClick(QStringLiteral("export"));
+        press(w, "export");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("导出完成！"));
         QCOMPARE(FileDialog::lastDirectory(), QDir(testenv::programDir()).filePath(QStringLiteral("data")));
         QFile f(path);
@@ -324,12 +340,12 @@ private slots:
         // A file that cannot be written: a message naming it, never "导出完成！".
         MessageBox::clearShown();
         FileDialog::setNextFileName(dir.filePath(QStringLiteral("missing/yl.txt")));
-        w.ExportGrid();
+        press(w, "export");
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QVERIFY(MessageBox::lastText().contains(QStringLiteral("无法写入")));
         // Cancelled: nothing.
         MessageBox::clearShown();
-        w.ExportGrid();
+        press(w, "export");
         QVERIFY(MessageBox::shown().empty());
     }
 
@@ -340,7 +356,7 @@ private slots:
         w.resize(1280, 800);
         w.show();
         gPrintChart = true;
-        w.Toolbar1_ButtonClick(QStringLiteral("print"));
+        press(w, "print");
         QCOMPARE(gPopupGrid.data(), grid(w));
         QVERIFY(!gPrintChart);
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -473,7 +489,7 @@ private slots:
         QVERIFY(m.mdiArea()->activeSubWindow()->isMaximized());
         item->trigger();
         QCOMPARE(m.mdiArea()->subWindowList().size(), 1);
-        w->Toolbar1_ButtonClick(QStringLiteral("close"));
+        press(*w, "close");
         QTRY_VERIFY(!WindowRegistry::instance().find(QStringLiteral("frmYiLouList")));
     }
 

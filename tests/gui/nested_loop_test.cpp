@@ -11,12 +11,9 @@
 #include "app/gui/xp_cmd_button.h"
 #include "charts/gui/frm_ana_chart.h"
 #include "controls.h"
-#include "omission_lists/gui/frm_yi_lou_list.h"
 #include "omission_selection/gui/frm_zx_yi_lou.h"
-#include "selection/gui/frm_wheel.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
-#include "tables/gui/frm_ana_grid.h"
 #include "test_draws.h"
 #include "window_env.h"
 
@@ -234,7 +231,7 @@ private slots:
             });
             m_main->runCommand(QStringLiteral("m_setup"));
         });
-        w->toolButton(QStringLiteral("refresh"))->trigger();
+        testenv::press(w->toolButton(QStringLiteral("refresh")));
 
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QCOMPARE(MessageBox::shown().front().title, QStringLiteral("系统提示"));
@@ -265,20 +262,19 @@ private slots:
             testenv::control<XpCmdButton>(w, "cmdOne")->click();
         });
         row("frmYiLouList period", "m_yiloulist", "frmYiLouList", Loop::Box, [](QWidget* w) {
-            auto* l = static_cast<frmYiLouList*>(w);
-            testenv::control<QComboBox>(*l, "cboLS")->setEditText(QString());
-            l->Toolbar1_ButtonClick(QStringLiteral("refresh"));
+            testenv::control<QComboBox>(w, "cboLS")->setEditText(QString());
+            testenv::press(testenv::control<QAction>(w, "refresh"));
         });
         // The chosen file is written from the window's grid.
         row("frmYiLouList export", "m_yiloulist", "frmYiLouList", Loop::File,
-            [](QWidget* w) { static_cast<frmYiLouList*>(w)->Toolbar1_ButtonClick(QStringLiteral("export")); });
+            [](QWidget* w) { testenv::press(testenv::control<QAction>(w, "export")); });
         row("frmWheel save bets", "m_SmartWheel", "frmWheel", Loop::File,
-            [](QWidget* w) { static_cast<frmWheel*>(w)->cmdSaveResult_Click(); });
+            [](QWidget* w) { testenv::control<XpCmdButton>(w, "cmdSaveResult")->click(); });
         // Dialogs parented to the window go with it.
         row("frmAnaGrid find", "m_anagrid", "frmAnaGrid", Loop::Dialog,
-            [](QWidget* w) { static_cast<frmAnaGrid*>(w)->Toolbar1_ButtonClick(QStringLiteral("find")); });
+            [](QWidget* w) { testenv::press(testenv::control<QAction>(w, "find")); });
         row("frmWheel pattern pick", "m_SmartWheel", "frmWheel", Loop::Dialog,
-            [](QWidget* w) { static_cast<frmWheel*>(w)->cmdSel_Click(0); });
+            [](QWidget* w) { testenv::control<XpCmdButton>(w, "cmdSel", 0)->click(); });
     }
     void windowClosedWhileItsDialogIsUp()
     {

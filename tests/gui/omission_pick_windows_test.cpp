@@ -618,12 +618,12 @@ private slots:
         QString boxDuring;
         QTimer::singleShot(0, &w, [&] {
             ran = BusyGuard::isBusy();
-            w.cmdThree1_Click();
-            w.cmdOne1_Click();
+            ui.cmdThree1->click();
+            ui.cmdOne1->click();
             rowsDuring = bets->rows();
             boxDuring = wheelList(*wheel, 0);
         });
-        wheel->cmdSelectNo_Click();
+        control<XpCmdButton>(wheel, "cmdSelectNo")->click();
         QVERIFY(ran);
         QCOMPARE(MessageBox::shown().size(), std::size_t(2));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("正在处理,请稍候..."));

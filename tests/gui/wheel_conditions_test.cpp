@@ -48,6 +48,10 @@ FilterPages* pages(const frmWheel& w)
 {
     return control<FilterPages>(w, "SSTab2");
 }
+XpCmdButton* button(const frmWheel& w, const char* name)
+{
+    return control<XpCmdButton>(w, name);
+}
 // The controls of the filter pages by their array and index.
 QCheckBox* check(const frmWheel& w, Arr a, int i)
 {
@@ -112,13 +116,13 @@ struct Kept
 Kept runKept(frmWheel& w)
 {
     MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-    w.cmdFilter_Click();
+    button(w, "cmdFilter")->click();
     const filter::FilterProgram program(pages(w)->state(), w.statistics(), 3);
     int kept = 0;
     for (const QString& b : allStraight())
         kept += program.passes(b);
     const int filtered = w.counts().filtered.toInt();
-    pages(w)->cmdCleanFilter_Click();
+    button(w, "cmdCleanFilter")->click();
     return {1000 - filtered, kept};
 }
 
@@ -148,7 +152,7 @@ private slots:
     {
         frmWheel w;
         control<QLineEdit>(w, "c_txtItem")->setText(kForecast);
-        w.forecastIssueChanged();
+        QTest::keyClick(control<QLineEdit>(w, "c_txtItem"), Qt::Key_Return);
         QCOMPARE(control<QLabel>(w, "lblLastNo")->text(), QStringLiteral("上期奖号：") + held().back().number);
         // The digit sets the conditions test come from the draws below the forecast issue.
         const auto hot = filterstats::CalcHotNo(held(), 3);
@@ -158,7 +162,7 @@ private slots:
         filterstats::DigitSets fu;
         QVERIFY(filterstats::CalcFuNo(held(), fu));
         QCOMPARE(edit(w, Arr::txtFu, 1)->text(), fu[1]);
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         QCOMPARE(grid(w)->rows(), 1001);
 
         struct FrameCase
@@ -297,8 +301,8 @@ private slots:
     {
         frmWheel w;
         control<QLineEdit>(w, "c_txtItem")->setText(kForecast);
-        w.forecastIssueChanged();
-        w.cmdSelectNo_Click();
+        QTest::keyClick(control<QLineEdit>(w, "c_txtItem"), Qt::Key_Return);
+        button(w, "cmdSelectNo")->click();
 
         // The latest 100 draws before the forecast issue, counted directly.
         const Draws draws = held();
@@ -351,14 +355,14 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
         // A history bound that is no number.
         tick(w, Arr::chkLS, {0});
         combo(w, Arr::cboLSMin)->setEditText(QStringLiteral("x"));
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(MessageBox::shown().back().text, QStringLiteral("出现次数应为数字!"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(QApplication::focusWidget(), combo(w, Arr::cboLSMin));
@@ -372,17 +376,17 @@ private slots:
         frmWheel w;
         gTableName = QStringLiteral("全国3D彩");
         QVERIFY(w.heldDraws().empty());
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         for (Arr a : {Arr::chkHe, Arr::chkZf}) {
             MessageBox::clearShown();
             tick(w, a, {a == Arr::chkHe ? 14 : 6});
             type(w, a == Arr::chkHe ? Arr::txtHe : Arr::txtZf, a == Arr::chkHe ? 2 : 3, "0-27");
-            w.cmdFilter_Click();
+            button(w, "cmdFilter")->click();
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::shown().back().text, QStringLiteral("没有上期奖号,无法按振幅过滤!"));
             QCOMPARE(w.counts().filtered, QString());
             QCOMPARE(grid(w)->rows(), 1001);
-            pages(w)->cmdCleanFilter_Click();
+            button(w, "cmdCleanFilter")->click();
         }
     }
 };

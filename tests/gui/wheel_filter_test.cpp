@@ -106,13 +106,13 @@ private slots:
     void bothModesAndReverseDelete()
     {
         frmWheel w;
-        w.cmdSelectNo_Click(); // all 1,000 straight bets
+        button(w, "cmdSelectNo")->click(); // all 1,000 straight bets
         QCOMPARE(grid(w)->rows(), 1001);
         // 奇数个数 with only "3": bets of three odd digits pass.
         tick(w, Arr::chkOdd, {0, 4});
 
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         const MessageBox::Shown& question = MessageBox::shown().back();
         QCOMPARE(question.text, QStringLiteral("过滤过程中是否保留删除标记?"));
         QCOMPARE(question.buttons, MessageBox::Buttons::YesNoCancel);
@@ -127,17 +127,18 @@ private slots:
         // A second keep-marks run: a bet passing now loses its mark, a failing one keeps a single mark.
         tick(w, Arr::chkOdd, {1, 2, 3});
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(w.counts(), counts("0", "1000"));
         QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("1"));
         tick(w, Arr::chkOdd, {1, 2, 3}, false);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(grid(w)->textMatrix(1, 0), QStringLiteral("×1"));
 
-        // 反向删除 keeps only the marked bets, renumbered.
+        // 反向删除 keeps only the marked bets, renumbered. Called as the bet
+        // list's menu calls it; frm_wheel_test presses the menu's items.
         MessageBox::setNextAnswer(MessageBox::Answer::Ok);
         w.UnDelFilterTag();
         QCOMPARE(grid(w)->rows(), 876);
@@ -150,7 +151,7 @@ private slots:
         tick(w, Arr::chkOdd, {4}, false);
         tick(w, Arr::chkOdd, {1});
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(w.counts(), counts("750", "125"));
         QCOMPARE(grid(w)->rows(), 126);
         QCOMPARE(column(grid(w), 0).first(), QStringLiteral("1"));
@@ -162,7 +163,7 @@ private slots:
         tick(w, Arr::chkOdd, {1}, false);
         tick(w, Arr::chkOdd, {4});
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(w.counts(), counts("125", "0"));
         QCOMPARE(grid(w)->rows(), 2);
         QCOMPARE(grid(w)->textMatrix(1, 1), QString());
@@ -174,24 +175,24 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("请先生成投注数据!"));
 
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         // The progress window took the activation with it.
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         tick(w, Arr::chkOdd, {0, 4});
         check(w, Arr::chkError)->setChecked(true);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最小错误数!"));
         QCOMPARE(QApplication::focusWidget(), combo(w, Arr::txtMinError));
         combo(w, Arr::txtMinError)->setEditText(QStringLiteral("0"));
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("请先填入允许过滤最大错误数!"));
         // A limit that is no whole number never starts a run (it would fail every bet).
         combo(w, Arr::txtMaxError)->setEditText(QStringLiteral("1x"));
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("允许过滤最大错误数应为整数!"));
         QCOMPARE(QApplication::focusWidget(), combo(w, Arr::txtMaxError));
         QCOMPARE(grid(w)->rows(), 1001);
@@ -199,7 +200,7 @@ private slots:
         // Cancel at the question changes nothing.
         combo(w, Arr::txtMaxError)->setEditText(QStringLiteral("1"));
         MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(w.counts(), counts("", "1000"));
         QVERIFY(!grid(w)->textMatrix(1, 0).startsWith(QChar(0x00D7)));
 
@@ -208,7 +209,7 @@ private slots:
         check(w, Arr::chkLS, 0)->setChecked(true);
         combo(w, Arr::cboLS)->setEditText(QString());
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(lastText(), QStringLiteral("请输入排除期数"));
         QCOMPARE(w.focusWidget(), combo(w, Arr::cboLS));
         QCOMPARE(grid(w)->rows(), 1001);
@@ -219,7 +220,7 @@ private slots:
     void cancelLeavesADeleteRunUndone()
     {
         frmWheel w;
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         const QStringList before = column(grid(w), 1);
         tick(w, Arr::chkOdd, {0, 4});
         bool pressed = false;
@@ -230,7 +231,7 @@ private slots:
             }
         });
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QVERIFY(pressed);
         QCOMPARE(column(grid(w), 1), before);
         QCOMPARE(gResultNo.mid(0, 1000), before);
@@ -243,7 +244,7 @@ private slots:
     void pagesTakeNoInputWhileTheRunYields()
     {
         frmWheel w;
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         tick(w, Arr::chkOdd, {0, 4});
         for (const bool cancel : {false, true}) {
             std::optional<bool> enabledWhileRunning;
@@ -255,12 +256,13 @@ private slots:
                 }
             });
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-            w.cmdFilter_Click();
+            button(w, "cmdFilter")->click();
             QCOMPARE(enabledWhileRunning, std::optional<bool>(false));
             QVERIFY(pages(w)->isEnabled());
         }
     }
 
+    // The mark operations are called as the bet list's menu calls them.
     void marksAfterAHandEdit()
     {
         frmWheel w;
@@ -286,7 +288,7 @@ private slots:
     void templateSaveClearOpen()
     {
         frmWheel w;
-        w.cmdSelectNo_Click();
+        button(w, "cmdSelectNo")->click();
         FilterPages* p = pages(w);
         // Conditions on every page, tolerance boxes included.
         tick(w, Arr::chkOdd, {0, 2, 3, 14, 5, 6, 8, 15});
@@ -317,7 +319,7 @@ private slots:
         const filter::FilterState saved = p->state();
 
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         const QStringList marks = column(grid(w), 0);
         const betlist::Counts filtered = w.counts();
         QVERIFY(filtered.filtered.toInt() > 0 && filtered.result.toInt() > 0);
@@ -351,7 +353,7 @@ private slots:
 
         // The same result on the same list.
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-        w.cmdFilter_Click();
+        button(w, "cmdFilter")->click();
         QCOMPARE(column(grid(w), 0), marks);
         QCOMPARE(w.counts(), filtered);
 

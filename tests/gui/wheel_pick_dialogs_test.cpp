@@ -97,7 +97,7 @@ private slots:
                 QCOMPARE(ticked(d), (QStringList{QStringLiteral("复复隔"), QStringLiteral("复隔中")}));
                 button(d, "cmdOk")->click();
             });
-        w.cmdSel_Click(7);
+        button(w, "cmdSel_7")->click();
         QVERIFY(pick.ran());
         QCOMPARE(box(w, "txtFu", 4)->text(), QStringLiteral("复复隔,复隔中"));
     }
@@ -114,7 +114,7 @@ private slots:
                     button(d, "cmdAll")->click();
                     button(d, "cmdOk")->click();
                 });
-            w.cmdSel_Click(8);
+            button(w, "cmdSel_8")->click();
             QVERIFY(pick.ran());
         }
         QCOMPARE(box(w, "txt012", 0)->text(), QStringLiteral("300,210,201,120,102,111,030,003,012,021"));
@@ -124,7 +124,7 @@ private slots:
             button(d, "cmdClear")->click();
             button(d, "cmdOk")->click();
         });
-        w.cmdSel_Click(8);
+        button(w, "cmdSel_8")->click();
         QVERIFY(pick.ran());
         QCOMPARE(box(w, "txt012", 0)->text(), QString());
     }
@@ -139,7 +139,7 @@ private slots:
             button(d, "cmdAll")->click();
             button(d, "cmdCancel")->click();
         });
-        w.cmdSel_Click(2);
+        button(w, "cmdSel_2")->click();
         QVERIFY(pick.ran());
         QCOMPARE(box(w, "txtHot", 3)->text(), QStringLiteral("030,xyz"));
     }
@@ -182,7 +182,7 @@ private slots:
                     button(d, "xpcmdbutton1")->click();
                     button(d, "cmdCancel")->click();
                 });
-            w.cmdOpen_Click(0);
+            button(w, "cmdOpen_0")->click();
             QVERIFY(edit.ran());
         }
         QCOMPARE(box(w, "txtJJ", 0)->text(), QStringLiteral("123,"));
@@ -191,7 +191,7 @@ private slots:
             button(d, "xpcmdbutton1")->click();
             button(d, "cmdOk")->click();
         });
-        w.cmdOpen_Click(0);
+        button(w, "cmdOpen_0")->click();
         QVERIFY(edit.ran());
         QCOMPARE(box(w, "txtJJ", 0)->text(), QString());
     }
@@ -208,7 +208,7 @@ private slots:
             txtNo(d)->setPlainText(list);
             button(d, "cmdOk")->click();
         });
-        w.cmdOpen_Click(0);
+        button(w, "cmdOpen_0")->click();
         QVERIFY(edit.ran());
         QCOMPARE(box(w, "txtJJ", 0)->text().size(), list.size());
         QCOMPARE(box(w, "txtJJ", 0)->text(), list);

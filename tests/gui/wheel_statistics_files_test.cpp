@@ -117,12 +117,12 @@ private slots:
         // A header-only file empties the list.
         grid(w)->setRows(1);
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
-        w.cmdSaveResult_Click();
+        control<XpCmdButton>(w, "cmdSaveResult")->click();
         QCOMPARE(fileBytes(testenv::programDir() + QStringLiteral("/empty.txt")),
                  QStringLiteral("序号  \t号码  \r\n").toUtf8());
         fillGrid(w, {QStringLiteral("1")}, {QStringLiteral("999")});
         FileDialog::setNextFileName(testenv::programDir() + QStringLiteral("/empty.txt"));
-        w.cmdOpenResult_Click();
+        control<XpCmdButton>(w, "cmdOpenResult")->click();
         QCOMPARE(grid(w)->rows(), 1);
         QCOMPARE(info(w, 3)->text(), QStringLiteral("0"));
     }
@@ -142,7 +142,7 @@ private slots:
         for (const QString& name : QStringList{bad, testenv::programDir() + QStringLiteral("/missing.txt")}) {
             MessageBox::clearShown();
             FileDialog::setNextFileName(name);
-            w.cmdOpenResult_Click();
+            control<XpCmdButton>(w, "cmdOpenResult")->click();
             QCOMPARE(MessageBox::shown().size(), std::size_t(1));
             QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("错误提示"));
             QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Critical);
@@ -153,8 +153,8 @@ private slots:
         }
         // Cancelled dialogs change nothing and show nothing.
         MessageBox::clearShown();
-        w.cmdOpenResult_Click();
-        w.cmdSaveResult_Click();
+        control<XpCmdButton>(w, "cmdOpenResult")->click();
+        control<XpCmdButton>(w, "cmdSaveResult")->click();
         QVERIFY(MessageBox::shown().empty());
     }
 
@@ -169,7 +169,7 @@ private slots:
 
         // Only the header row: nothing is written or opened.
         grid(w)->setRows(1);
-        w.cmdPrint_Click();
+        control<XpCmdButton>(w, "cmdPrint")->click();
         QVERIFY(OutsideProgram::requests().isEmpty());
 
         QStringList bets;
@@ -188,7 +188,7 @@ private slots:
         // The keys are read at every print; a hand-edited 0 falls back to 5 bets a line.
         settings::write(QStringLiteral("Printer"), QStringLiteral("LineZhu"), QStringLiteral("0"));
         settings::write(QStringLiteral("Printer"), QStringLiteral("ZuNo"), QStringLiteral("0"));
-        w.cmdPrint_Click();
+        control<XpCmdButton>(w, "cmdPrint")->click();
         QVERIFY(fileBytes(path).endsWith("\r\n\r\n666   777   \r\n"));
         QCOMPARE(gLineZhu, std::int16_t(5));
         QCOMPARE(gZuNo, std::int16_t(0));
@@ -197,7 +197,7 @@ private slots:
         // No text editor on the system: the sheet is still written and the user told where.
         OutsideProgram::setTestMode(true, false);
         QFile::remove(path);
-        w.cmdPrint_Click();
+        control<XpCmdButton>(w, "cmdPrint")->click();
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QCOMPARE(MessageBox::shown()[0].title, QStringLiteral("系统提示"));
