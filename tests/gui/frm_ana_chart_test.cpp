@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 using testenv::control;
 
@@ -85,6 +87,27 @@ QString lastTitle(const frmAnaChart& w)
 QCategoryAxis* xAxis(QChart* c)
 {
     return qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal).value(0));
+}
+
+QValueAxis* yAxis(QChart* c)
+{
+    return qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+}
+
+// The highest point the chart draws: the top of its largest bar.
+double highestPoint(QChart* c)
+{
+    double top = 0;
+    for (QAbstractSeries* s : c->series())
+        if (auto* line = qobject_cast<QLineSeries*>(s))
+            for (const QPointF& p : line->points())
+                top = std::max(top, p.y());
+    return top;
+}
+
+void pressButton(const frmAnaChart& w, const char* key)
+{
+    testenv::press(w.toolButton(QString::fromLatin1(key)));
 }
 
 } // namespace
@@ -158,12 +181,13 @@ private slots:
     {
         testenv::createDatabase();
         frmAnaChart w;
+        w.show();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
         QVERIFY(control<QChartView>(w, "MSChart1")->isHidden());
         QVERIFY(!w.description());
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(MessageBox::shown().size(), std::size_t(2));
-        w.Toolbar1_ButtonClick(QStringLiteral("copy"));
+        pressButton(w, "copy");
         QVERIFY(!QApplication::clipboard()->image().isNull());
     }
 
@@ -178,7 +202,7 @@ private slots:
         // One issue is a range.
         box(w, "txtStart")->setEditText(QString::number(kFirst + 5));
         box(w, "txtEnd")->setEditText(QString::number(kFirst + 5));
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(w.drawSet().size(), std::size_t(1));
         QCOMPARE(w.description()->data.values.size(), std::size_t(1));
         QCOMPARE(w.description()->labelStep, 1);
@@ -186,7 +210,7 @@ private slots:
         // End before start: told, the chart stays.
         const auto shown = w.description()->xTitle;
         box(w, "txtEnd")->setEditText(QString::number(kFirst + 2));
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("终止期应大于起始期"));
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
         QCOMPARE(MessageBox::shown().back().icon, MessageBox::Icon::Information);
@@ -197,7 +221,7 @@ private slots:
         // A number too long for an issue: told, focus there, no crash.
         box(w, "txtStart")->setEditText(QStringLiteral("99999999999"));
         box(w, "txtEnd")->setEditText(QString::number(kFirst + 9));
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请输入正确的期号"));
         QCOMPARE(QApplication::focusWidget(), box(w, "txtStart"));
         QCOMPARE(w.description()->xTitle, shown);
@@ -205,10 +229,10 @@ private slots:
         // A chart of A..B, then a blank start box charts from A.
         box(w, "txtStart")->setEditText(QString::number(kFirst + 10));
         box(w, "txtEnd")->setEditText(QString::number(kFirst + 20));
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(w.drawSet().size(), std::size_t(11));
         box(w, "txtStart")->setEditText(QString());
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst + 10));
         QCOMPARE(w.drawSet().size(), std::size_t(11));
 
@@ -216,14 +240,14 @@ private slots:
         const auto lastChart = w.description()->xTitle;
         box(w, "txtStart")->setEditText(QStringLiteral("2003001"));
         box(w, "txtEnd")->setEditText(QStringLiteral("2003100"));
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("没有找到对应数据"));
         QCOMPARE(w.description()->xTitle, lastChart);
         QVERIFY(w.drawSet().empty());
         // Blank boxes now stand for the play's first and last issue.
         box(w, "txtStart")->setEditText(QString());
         box(w, "txtEnd")->setEditText(QString());
-        w.RefreshChart();
+        pressButton(w, "refresh");
         QCOMPARE(box(w, "txtStart")->currentText(), QString::number(kFirst));
         QCOMPARE(box(w, "txtEnd")->currentText(), QString::number(kFirst + 39));
         QCOMPARE(w.drawSet().size(), std::size_t(40));
@@ -254,6 +278,35 @@ private slots:
         QCOMPARE(qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0))->max(), 4.0);
         option(w, 15)->click();
         QCOMPARE(chartOf(w)->series().size(), 1);
+    }
+
+    void distributionAxisReachesAboveItsLargestBar_data()
+    {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("top");
+        // Thirty draws: sums 9 and 14 three times each, sums mod 10 of 3, 5 and 9
+        // four times each, span 7 seven times, the digit 7 ten times, 0-2, 3-5
+        // and 6-8 27 times each.
+        QTest::newRow("和值") << 6 << 3.0 << 4.0;
+        QTest::newRow("合值") << 7 << 4.0 << 5.0;
+        QTest::newRow("跨度") << 13 << 7.0 << 8.0;
+        QTest::newRow("号码") << 8 << 10.0 << 12.0;
+        QTest::newRow("区间") << 9 << 27.0 << 30.0;
+    }
+
+    void distributionAxisReachesAboveItsLargestBar()
+    {
+        QFETCH(int, chart);
+        QFETCH(double, largest);
+        QFETCH(double, top);
+        storeDraws(30);
+        frmAnaChart w;
+        option(w, chart)->click();
+        QChart* c = chartOf(w);
+        QCOMPARE(highestPoint(c), largest);
+        QCOMPARE(yAxis(c)->min(), 0.0);
+        QCOMPARE(yAxis(c)->max(), top);
     }
 
     void intervalBoxOutOfRange()
@@ -313,18 +366,18 @@ private slots:
         auto* w = qobject_cast<frmAnaChart*>(WindowRegistry::instance().openChild(QStringLiteral("frmAnaChart")));
         QVERIFY(w);
         QApplication::clipboard()->setText(QStringLiteral("block"));
-        w->Toolbar1_ButtonClick(QStringLiteral("copy"));
+        pressButton(*w, "copy");
         const QMimeData* md = QApplication::clipboard()->mimeData();
         QVERIFY(md->hasImage());
         QVERIFY(!md->hasText());
         QCOMPARE(QApplication::clipboard()->image().size(), w->chartPicture().size());
-        w->Toolbar1_ButtonClick(QStringLiteral("close"));
+        pressButton(*w, "close");
         QVERIFY(!WindowRegistry::instance().find(QStringLiteral("frmAnaChart")));
         QVERIFY(QApplication::clipboard()->image().isNull());
 
         // Text copied since the picture stays when the window closes.
         w = qobject_cast<frmAnaChart*>(WindowRegistry::instance().openChild(QStringLiteral("frmAnaChart")));
-        w->Toolbar1_ButtonClick(QStringLiteral("copy"));
+        pressButton(*w, "copy");
         QApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
         WindowRegistry::instance().closeChild(QStringLiteral("frmAnaChart"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copied elsewhere"));
@@ -335,8 +388,9 @@ private slots:
         storeDraws(30);
         frmAnaChart w;
         w.resize(900, 600);
+        w.show();
         QVERIFY(w.toolButton(QStringLiteral("print"))->isEnabled());
-        w.Toolbar1_ButtonClick(QStringLiteral("print"));
+        pressButton(w, "print");
         QVERIFY(gPrintChart);
         QVERIFY(!QApplication::clipboard()->image().isNull());
         // The open preview comes forward; it laid out the chart's picture.

@@ -2,6 +2,7 @@
 #include "app/core/settings.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/xp_cmd_button.h"
 #include "controls.h"
 #include "modal_driver.h"
 #include "shell/gui/frm_main.h"
@@ -12,9 +13,11 @@
 #include "store/gui/frm_setup_add.h"
 #include "test_env.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -57,6 +60,46 @@ QString setting(const char* key)
 {
     return settings::read(QStringLiteral("Setup"), QString::fromLatin1(key), QStringLiteral("<none>"));
 }
+
+QTableView* list(const frmSetup& d)
+{
+    return control<QTableView>(d, "DataGrid1");
+}
+
+// The row the list shows selected, -1 when none.
+int shownRow(const frmSetup& d)
+{
+    const QModelIndexList rows = list(d)->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+void clickRow(const frmSetup& d, int row)
+{
+    QTableView* grid = list(d);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+void pressButton(const frmSetup& d, const char* key)
+{
+    testenv::press(control<QAction>(d, QString::fromLatin1(key)));
+}
+
+// Opens the box's list and clicks the entry, as a user chooses one.
+void chooseEntry(QComboBox* box, int index)
+{
+    box->showPopup();
+    QAbstractItemView* entries = box->view();
+    QVERIFY(entries->isVisible());
+    const QModelIndex entry = entries->model()->index(index, box->modelColumn());
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                      entries->visualRect(entry).intersected(entries->viewport()->rect()).center());
+    QCOMPARE(box->currentIndex(), index);
+}
+
+void saveButtonClick(const frmSetupAdd& add)
+{
+    control<XpCmdButton>(add, "command1")->click();
+}
 } // namespace
 
 class PlaySetupTest : public QObject
@@ -78,6 +121,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("玩法设置"));
         QCOMPARE(names(d), (QStringList{kNationalPlay, kBeijingPlay, kPick3Play}));
         QCOMPARE(d.currentRow(), 2);
+        QCOMPARE(shownRow(d), 2);
         const QLabel* active = control<QLabel>(d, "lblActive");
         QCOMPARE(active->text(), kPick3Play);
         QVERIFY(active->font().bold());
@@ -100,9 +144,11 @@ private slots:
     {
         gTableName = QStringLiteral("gone");
         frmSetup d;
+        d.show();
         QCOMPARE(d.currentRow(), -1);
-        d.ActivatePlay();
-        d.DeletePlay();
+        QCOMPARE(shownRow(d), -1);
+        pressButton(d, "active");
+        pressButton(d, "del");
         QVERIFY(MessageBox::shown().empty());
         QCOMPARE(d.plays().size(), size_t(3));
     }
@@ -145,9 +191,10 @@ private slots:
         frmSetupAdd add(d);
         QCOMPARE(digitsBox(add)->currentIndex(), -1);
         add.show();
-        nameBox(add)->setText(name);
-        digitsBox(add)->setCurrentIndex(digits);
-        add.command1_Click();
+        QTest::keyClicks(nameBox(add), name);
+        if (digits >= 0)
+            chooseEntry(digitsBox(add), digits);
+        saveButtonClick(add);
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         const auto& box = MessageBox::shown().back();
         QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
@@ -164,18 +211,26 @@ private slots:
 
     void addedPlayIsLastAndCurrentNotActive()
     {
+        // The active play is neither the first nor the last row.
+        gTableName = kBeijingPlay;
         frmSetup d;
-        frmSetupAdd add(d);
-        QCOMPARE(add.windowTitle(), QStringLiteral("增加玩法"));
-        add.show();
-        nameBox(add)->setText(QStringLiteral("  my play "));
-        digitsBox(add)->setCurrentIndex(0);
-        add.command1_Click();
+        d.show();
+        QCOMPARE(d.currentRow(), 1);
+        QCOMPARE(shownRow(d), 1);
+        const auto add = testenv::whenModal<frmSetupAdd>(QStringLiteral("the add dialog"), [](frmSetupAdd& a) {
+            QCOMPARE(a.windowTitle(), QStringLiteral("增加玩法"));
+            QTest::keyClicks(nameBox(a), QStringLiteral("  my play "));
+            chooseEntry(digitsBox(a), 0);
+            saveButtonClick(a);
+            QCOMPARE(a.result(), int(QDialog::Accepted));
+        });
+        pressButton(d, "add");
+        QVERIFY(add.ran());
         QVERIFY(MessageBox::shown().empty());
-        QCOMPARE(add.result(), int(QDialog::Accepted));
         QCOMPARE(names(d).last(), QStringLiteral("my play"));
         QCOMPARE(d.currentRow(), 3);
-        QCOMPARE(gTableName, kNationalPlay);
+        QCOMPARE(shownRow(d), 3);
+        QCOMPARE(gTableName, kBeijingPlay);
         DrawDatabase db;
         QVERIFY(db.tableExists(QStringLiteral("my play")));
         QCOMPARE(db.plays()->back(), (Play{QStringLiteral("my play"), 3}));
@@ -187,10 +242,10 @@ private slots:
         frmMain w;
         gShowTry = 0;
         const auto setup = testenv::whenModal<frmSetup>(QStringLiteral("the play setup"), [](frmSetup& d) {
-            d.setCurrentRow(rowOf(d, kPick3Play));
-            showTry(d)->setChecked(true);
+            clickRow(d, rowOf(d, kPick3Play));
+            showTry(d)->click();
             MessageBox::setNextAnswer(MessageBox::Answer::Yes);
-            d.toolbarClick(QStringLiteral("active"));
+            pressButton(d, "active");
         });
         w.runCommand(QStringLiteral("m_setup"));
         QVERIFY(setup.ran());
@@ -211,9 +266,9 @@ private slots:
     {
         frmSetup d;
         d.show();
-        d.setCurrentRow(2);
+        clickRow(d, 2);
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        d.ActivatePlay();
+        pressButton(d, "active");
         QVERIFY(d.isVisible());
         QCOMPARE(gTableName, kNationalPlay);
         QCOMPARE(setting("TableName"), QStringLiteral("<none>"));
@@ -224,7 +279,7 @@ private slots:
         gShowTry = 1;
         frmSetup d;
         d.show();
-        showTry(d)->setChecked(false);
+        showTry(d)->click();
         d.close();
         QCOMPARE(gShowTry, std::int16_t(0));
         QCOMPARE(setting("ShowTry"), QStringLiteral("0"));
@@ -245,8 +300,9 @@ private slots:
         QFETCH(QString, notice);
         gTableName = kPick3Play;
         frmSetup d;
-        d.setCurrentRow(rowOf(d, play));
-        d.toolbarClick(QStringLiteral("del"));
+        d.show();
+        clickRow(d, rowOf(d, play));
+        pressButton(d, "del");
         QCOMPARE(MessageBox::shown().size(), size_t(1));
         QCOMPARE(MessageBox::shown().back().text, notice);
         QCOMPARE(MessageBox::shown().back().title, QStringLiteral("系统提示"));
@@ -267,17 +323,18 @@ private slots:
             QSqlQuery(db.connection()).exec(QStringLiteral("DROP TABLE [b]"));
         }
         frmSetup d;
-        d.setCurrentRow(rowOf(d, kPick3Play));
+        d.show();
+        clickRow(d, rowOf(d, kPick3Play));
         MessageBox::setNextAnswer(MessageBox::Answer::No);
-        d.DeletePlay();
+        pressButton(d, "del");
         QCOMPARE(MessageBox::lastText(), QStringLiteral("确认要删除七星彩排列3对应的所有数据吗？"));
         QCOMPARE(d.plays().size(), size_t(5));
 
-        d.DeletePlay(); // no answer queued: Yes
+        pressButton(d, "del"); // no answer queued: Yes
         QCOMPARE(names(d), (QStringList{kNationalPlay, kBeijingPlay, QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(d.currentRow(), 2);
-        d.setCurrentRow(3);
-        d.DeletePlay();
+        clickRow(d, 3);
+        pressButton(d, "del");
         QCOMPARE(d.currentRow(), 2);
         QCOMPARE(names(d).last(), QStringLiteral("a"));
         QVERIFY(MessageBox::shown().back().title != QStringLiteral("错误信息"));

@@ -9,18 +9,25 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "controls.h"
+#include "modal_driver.h"
 #include "shell/gui/window_factories.h"
 #include "window_env.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -57,9 +64,23 @@ QComboBox* combo(const frmPrintSetup& d, const char* name)
     return control<QComboBox>(d, name);
 }
 
+// Opens the box's list and clicks the entry, as a user chooses one.
+void chooseEntry(QComboBox* box, int index)
+{
+    QVERIFY2(index >= 0 && index < box->count(), qPrintable(box->objectName()));
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QVERIFY(list->isVisible());
+    const QModelIndex entry = list->model()->index(index, box->modelColumn());
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(entry).intersected(list->viewport()->rect()).center());
+    QCOMPARE(box->currentIndex(), index);
+}
+
 void choose(QComboBox* box, const char* text)
 {
-    box->setCurrentIndex(box->findText(QString::fromLatin1(text)));
+    chooseEntry(box, box->findText(QString::fromLatin1(text)));
 }
 
 QLineEdit* margin(const frmPrintSetup& d, int i)
@@ -110,6 +131,7 @@ private slots:
         gLineGe = 0;
         {
             frmPrintSetup d({print::pdfDevice()}, nullptr);
+            d.show();
             QCOMPARE(combo(d, "cboZhu")->currentText(), QStringLiteral("5"));
             QCOMPARE(combo(d, "cboGe")->currentText(), QStringLiteral("1"));
             QVERIFY(groupNumbers(d)->isChecked());
@@ -128,11 +150,11 @@ private slots:
 
         {
             frmPrintSetup d({print::pdfDevice()}, nullptr);
+            d.show();
             choose(combo(d, "cboZhu"), "8");
             choose(combo(d, "cboGe"), "0");
-            groupNumbers(d)->setChecked(false);
-            combo(d, "cmbColumns")->setCurrentIndex(1);
-            d.cmbColumns_Click();
+            groupNumbers(d)->click();
+            choose(combo(d, "cmbColumns"), "2");
             typeAndEnter(margin(d, 0), QStringLiteral("2"));
             control<XpCmdButton>(d, "cmdOK")->click();
             QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -205,8 +227,7 @@ private slots:
         QCOMPARE(paperSize(d, 0)->text(), QStringLiteral("21cm"));
         QComboBox* papers = combo(d, "cmbPaperSizes");
         QCOMPARE(papers->findText(QString()), -1);
-        papers->setCurrentIndex(papers->findData(256));
-        d.cmbPaperSizes_Click();
+        chooseEntry(papers, papers->findData(256));
         QVERIFY(paperSize(d, 0)->isEnabled());
         QVERIFY(control<QScrollBar>(d, "scrlPaperSize", 1)->isEnabled());
         typeAndEnter(paperSize(d, 0), QStringLiteral("10"));
@@ -215,8 +236,7 @@ private slots:
         QVERIFY(control<QLabel>(d, "imgOrient", 1)->isVisibleTo(&d));
         QVERIFY(!control<QLabel>(d, "imgOrient", 0)->isVisibleTo(&d));
         QCOMPARE(paperSize(d, 1)->text(), QStringLiteral("10cm"));
-        papers->setCurrentIndex(papers->findData(11));
-        d.cmbPaperSizes_Click();
+        chooseEntry(papers, papers->findData(11));
         QVERIFY(!paperSize(d, 1)->isEnabled());
 
         // The sample page is laid out again and fills one page.
@@ -243,11 +263,12 @@ private slots:
         QCOMPARE(t.cell(5, 2), QStringLiteral("大  "));
 
         frmPreview w({print::pdfDevice()}, nullptr);
+        w.show();
         const int pages = int(w.document().pages.size());
         QVERIFY(pages >= 3);
         const QString path = testenv::programDir() + QStringLiteral("/grid.pdf");
         FileDialog::setNextFileName(path);
-        w.printDocument();
+        testenv::press(control<QAction>(w, "actPrint"));
         QCOMPARE(pdfPages(path), pages);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -264,6 +285,47 @@ private slots:
             print::drawPage(p, w.document(), 0, print::documentFont());
         }
         testenv::saveScreenshot(img, QStringLiteral("i4-preview-page"));
+    }
+
+    void printerPrintsOnlyWhenItsDialogIsAccepted_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK prints") << true;
+        QTest::newRow("Cancel prints nothing") << false;
+    }
+
+    void printerPrintsOnlyWhenItsDialogIsAccepted()
+    {
+        QFETCH(bool, accept);
+        FlexGrid grid;
+        fillGrid(grid, 120);
+        gPopupGrid = &grid;
+        print::Device printer;
+        printer.name = QStringLiteral("Office");
+        printer.paperCodes = {9};
+        frmPreview w({printer}, nullptr);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int pages = int(w.document().pages.size());
+        QVERIFY(pages >= 3);
+
+        // The user prints to a file, so what reached the printer can be read.
+        const QString path = testenv::programDir() + QStringLiteral("/printed.pdf");
+        const auto dialog = testenv::whenModal<QPrintDialog>(QStringLiteral("the print dialog"), [&](QPrintDialog& d) {
+            QComboBox* printers = control<QComboBox>(d, "printers");
+            chooseEntry(printers, printers->count() - 1); // Qt's own "Print to File (PDF)"
+            QLineEdit* file = control<QLineEdit>(d, "filename");
+            file->selectAll();
+            QTest::keyClicks(file, path);
+            // A cancelled dialog hands no file over; a print that went ahead
+            // anyway would land there all the same.
+            d.printer()->setOutputFileName(path);
+            QDialogButtonBox* buttons = d.findChild<QDialogButtonBox*>();
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        testenv::press(control<QAction>(w, "actPrint"));
+        QVERIFY(dialog.ran());
+        QCOMPARE(pdfPages(path), accept ? pages : -1);
     }
 
     void chartUsesOneColumnAndThePicture()

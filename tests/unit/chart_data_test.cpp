@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace charts;
@@ -269,16 +270,33 @@ TEST(ChartDescriptionTest, TitlesScalesAndStyleOfEachKind)
     EXPECT_EQ(sum.yScale.maximum, 30);
     EXPECT_EQ(sum.yScale.divisions, 6);
 
-    const std::pair<int, const char*> dists[] = {
-        {6, "和值(第"}, {7, "合值(第"}, {13, "跨度(第"}, {8, "号码(第"}, {9, "号码分布区间(第"}};
-    for (const auto& [option, prefix] : dists) {
-        r.typeIndex = option;
+    // The value axis reaches above the largest bar: sum 10 twice, sum mod 10 = 0
+    // three times, spans 0, 1 and 9 twice each, digits 0 and 9 six times each,
+    // 0-2 fourteen times.
+    struct Dist
+    {
+        int option;
+        const char* prefix;
+        int largest;
+        double top;
+    };
+    const Dist dists[] = {{6, "和值(第", 2, 3},
+                          {7, "合值(第", 3, 4},
+                          {13, "跨度(第", 2, 3},
+                          {8, "号码(第", 6, 7},
+                          {9, "号码分布区间(第", 14, 16}};
+    for (const Dist& c : dists) {
+        r.typeIndex = c.option;
         const ChartDescription d = describeChart(r, draws);
         EXPECT_TRUE(d.bars);
-        EXPECT_EQ(d.xTitle, QString::fromUtf8(prefix) + QStringLiteral("2002001期至第2002010期)"));
-        EXPECT_EQ(d.yTitle, chartCaption(option).left(4));
+        EXPECT_EQ(d.xTitle, QString::fromUtf8(c.prefix) + QStringLiteral("2002001期至第2002010期)"));
+        EXPECT_EQ(d.yTitle, chartCaption(c.option).left(4));
         EXPECT_TRUE(d.data.mean);
         EXPECT_TRUE(d.valueLabels);
+        const std::vector<int> bars = counts(d.data);
+        EXPECT_EQ(*std::max_element(bars.begin(), bars.end()), c.largest) << c.option;
+        EXPECT_EQ(d.yScale.minimum, 0);
+        EXPECT_EQ(d.yScale.maximum, c.top) << c.option;
     }
     r.typeIndex = 9;
     r.intervalWidth = 5;

@@ -5,6 +5,7 @@
 #include "test_draws.h"
 #include "test_env.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -151,4 +152,27 @@ TEST_F(DrawDatabaseTest, MissingFileIsAnErrorNotANewFile)
     EXPECT_FALSE(db.isOpen());
     EXPECT_FALSE(db.allDraws(kNationalPlay).has_value());
     EXPECT_FALSE(QFileInfo::exists(testenv::programDir() + QStringLiteral("/data/none.db")));
+}
+
+TEST(DrawDatabaseCreation, FailedCreationLeavesNoFileAndTheNextStartBuildsIt)
+{
+    testenv::reset();
+    const QString path = DrawDatabase::defaultPath();
+    // A folder where SQLite keeps its write-ahead log: the file is made, its
+    // first write fails.
+    const QString wal = path + QStringLiteral("-wal");
+    ASSERT_TRUE(QDir().mkpath(wal));
+    QString error;
+    EXPECT_FALSE(DrawDatabase::ensureCreated(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    // Nothing a next start would take for a database, or roll into a new one.
+    for (const QString& left : QStringList{path, path + QStringLiteral("-shm"), path + QStringLiteral("-journal")})
+        EXPECT_FALSE(QFileInfo::exists(left)) << left.toStdString();
+
+    ASSERT_TRUE(QDir(wal).removeRecursively());
+    ASSERT_TRUE(DrawDatabase::ensureCreated(path, &error)) << error.toStdString();
+    DrawDatabase db(path);
+    const auto plays = db.plays();
+    ASSERT_TRUE(plays) << db.lastError().toStdString();
+    EXPECT_EQ(*plays, (std::vector<Play>{{kNationalPlay, 3}, {kBeijingPlay, 3}, {kPick3Play, 3}}));
 }
