@@ -144,14 +144,6 @@ void writeFile(const QString& name, const QByteArray& bytes)
     f.write(bytes);
 }
 
-QStringList gridTexts(const FlexGrid& g)
-{
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        out << g.rowTexts(r).join(QLatin1Char('\t'));
-    return out;
-}
-
 // The main window with the number-selection window open in it, the draws
 // stored and the filter condition 奇数个数 = 3 set.
 class Fixture
@@ -160,10 +152,7 @@ public:
     Fixture()
     {
         testenv::reset();
-        QStringList numbers;
-        for (int i = 0; i < 120; ++i)
-            numbers << QStringLiteral("%1").arg((i * 137 + 59) % 1000, 3, 10, QLatin1Char('0'));
-        ok = testenv::storeDraws(testenv::drawsOf(numbers));
+        ok = testenv::storeDraws(testenv::spreadDraws(120));
         WindowRegistry::instance().reset();
         registerAllWindows();
         main = std::make_unique<frmMain>();
@@ -274,7 +263,7 @@ void start(Fixture& f, Work work)
         const auto check = testenv::whenModal<frmCheckOk>(QStringLiteral("the prize check"), [&f](frmCheckOk& d) {
             control<QLineEdit>(d, "txtNo")->setText(QStringLiteral("123"));
             control<XpCmdButton>(d, "cmdCheck", 0)->click();
-            f.checkGrid = gridTexts(*control<FlexGrid>(d, "ms2"));
+            f.checkGrid = testgrid::lines(*control<FlexGrid>(d, "ms2"));
             control<XpCmdButton>(d, "cmdClose")->click();
         });
         f.button("cmdVerify")->click();
@@ -457,7 +446,7 @@ private slots:
             });
             control<XpCmdButton>(d, "cmdCheck", 0)->click();
             ran = during.ran();
-            got = gridTexts(*control<FlexGrid>(d, "ms2"));
+            got = testgrid::lines(*control<FlexGrid>(d, "ms2"));
             openAfter = d.isVisible();
             control<XpCmdButton>(d, "cmdClose")->click();
         });

@@ -8,6 +8,7 @@
 #include "shell/gui/frm_main.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
+#include "test_draws.h"
 #include "window_env.h"
 
 #include <QAction>
@@ -41,13 +42,8 @@ constexpr int kFirst = 2002001;
 void storeDraws(int n, int first = kFirst)
 {
     testenv::createDatabase();
-    Draws list;
-    for (int i = 0; i < n; ++i) {
-        const int v = (i * 137 + 59) % 1000;
-        list.push_back(Draw{first + i, QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0')), {}, {}, {}});
-    }
     DrawDatabase db;
-    QVERIFY(db.insertDraws(gTableName, list).has_value());
+    QVERIFY(db.insertDraws(gTableName, testenv::spreadDraws(n, first)).has_value());
 }
 
 void typeInto(QComboBox* box, const QString& text)

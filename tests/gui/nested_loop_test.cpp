@@ -44,10 +44,7 @@ enum class Loop
 
 void storeDraws(int n)
 {
-    QStringList numbers;
-    for (int i = 0; i < n; ++i)
-        numbers << QStringLiteral("%1").arg((i * 137 + 59) % 1000, 3, 10, QLatin1Char('0'));
-    QVERIFY(testenv::storeDraws(testenv::drawsOf(numbers)));
+    QVERIFY(testenv::storeDraws(testenv::spreadDraws(n)));
 }
 
 // Runs `step` on the event loop every 10 ms (so also inside nested loops)

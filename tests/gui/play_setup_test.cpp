@@ -13,7 +13,6 @@
 #include "store/gui/frm_setup_add.h"
 #include "test_env.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +25,7 @@
 #include <QToolBar>
 
 namespace {
+using testenv::chooseEntry;
 using testenv::control;
 
 QStringList names(const frmSetup& d)
@@ -82,18 +82,6 @@ void clickRow(const frmSetup& d, int row)
 void pressButton(const frmSetup& d, const char* key)
 {
     testenv::press(control<QAction>(d, QString::fromLatin1(key)));
-}
-
-// Opens the box's list and clicks the entry, as a user chooses one.
-void chooseEntry(QComboBox* box, int index)
-{
-    box->showPopup();
-    QAbstractItemView* entries = box->view();
-    QVERIFY(entries->isVisible());
-    const QModelIndex entry = entries->model()->index(index, box->modelColumn());
-    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
-                      entries->visualRect(entry).intersected(entries->viewport()->rect()).center());
-    QCOMPARE(box->currentIndex(), index);
 }
 
 void saveButtonClick(const frmSetupAdd& add)

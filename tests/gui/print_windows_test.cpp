@@ -13,7 +13,6 @@
 #include "shell/gui/window_factories.h"
 #include "window_env.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +34,7 @@
 #include <QTest>
 
 namespace {
+using testenv::chooseEntry;
 using testenv::control;
 
 const QString kSec = QStringLiteral("Printer");
@@ -62,20 +62,6 @@ int pdfPages(const QString& path)
 QComboBox* combo(const frmPrintSetup& d, const char* name)
 {
     return control<QComboBox>(d, name);
-}
-
-// Opens the box's list and clicks the entry, as a user chooses one.
-void chooseEntry(QComboBox* box, int index)
-{
-    QVERIFY2(index >= 0 && index < box->count(), qPrintable(box->objectName()));
-    box->showPopup();
-    QAbstractItemView* list = box->view();
-    QVERIFY(list->isVisible());
-    const QModelIndex entry = list->model()->index(index, box->modelColumn());
-    list->scrollTo(entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(entry).intersected(list->viewport()->rect()).center());
-    QCOMPARE(box->currentIndex(), index);
 }
 
 void choose(QComboBox* box, const char* text)

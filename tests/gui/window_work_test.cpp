@@ -11,6 +11,7 @@
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 #include "controls.h"
+#include "grid_rows.h"
 #include "local_http_server.h"
 #include "modal_driver.h"
 #include "omission_lists/gui/frm_yi_lou_list.h"
@@ -42,14 +43,6 @@ using testenv::control;
 
 namespace {
 
-QStringList gridTexts(const FlexGrid& g)
-{
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        out << g.rowTexts(r).join(QLatin1Char('\t'));
-    return out;
-}
-
 QString path(const char* name)
 {
     return testenv::programDir() + QLatin1Char('/') + QLatin1String(name);
@@ -62,10 +55,7 @@ public:
     Fixture(const char* command, const char* window)
     {
         testenv::reset();
-        QStringList numbers;
-        for (int i = 0; i < 300; ++i)
-            numbers << QStringLiteral("%1").arg((i * 137 + 59) % 1000, 3, 10, QLatin1Char('0'));
-        ok = testenv::storeDraws(testenv::drawsOf(numbers));
+        ok = testenv::storeDraws(testenv::spreadDraws(300));
         WindowRegistry::instance().reset();
         registerAllWindows();
         main = std::make_unique<frmMain>();
@@ -156,7 +146,7 @@ QStringList undisturbed(const char* command, const char* window, const char* opt
     if (!f.ok)
         return {};
     control<QRadioButton>(*f.w, option)->click();
-    return gridTexts(*f.grid());
+    return testgrid::lines(*f.grid());
 }
 
 // Starts the list of `option`, presses `c` at its first yield and checks that
@@ -179,7 +169,7 @@ void pressAtTheFirstYield(const char* command, const char* window, const char* o
     control<QRadioButton>(*f.w, option)->click();
     QVERIFY(during.ran());
     QVERIFY(f.w);
-    QCOMPARE(gridTexts(*f.grid()), expected);
+    QCOMPARE(testgrid::lines(*f.grid()), expected);
     if (!c.refused)
         return;
     QCOMPARE(cameUp, QStringList());

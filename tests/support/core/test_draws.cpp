@@ -25,6 +25,16 @@ Draws drawsOf(const QStringList& numbers, int firstIssue)
     return d;
 }
 
+Draws spreadDraws(int count, int firstIssue)
+{
+    Draws d;
+    d.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        d.push_back(
+            Draw{firstIssue + i, QStringLiteral("%1").arg((i * 137 + 59) % 1000, 3, 10, QLatin1Char('0')), {}, {}, {}});
+    return d;
+}
+
 QList<QStringList> dataRows(const QString& name)
 {
     QList<QStringList> rows;

@@ -15,6 +15,10 @@ Draw draw(int issue, const char* number, const char* machine = nullptr, const ch
 // Draws of consecutive issues from `firstIssue` on, one for each number text.
 Draws drawsOf(const QStringList& numbers, int firstIssue = 2024001);
 
+// `count` draws from `firstIssue` on whose numbers walk through 000-999 (the
+// i-th is 137 i + 59 mod 1000), so every digit and sum turns up.
+Draws spreadDraws(int count, int firstIssue = 2024001);
+
 // The fields of each line of a blank-separated file in tests/data, passing
 // over lines that start with "#". Empty when the file cannot be read.
 QList<QStringList> dataRows(const QString& name);

@@ -1,7 +1,9 @@
 #include "controls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QByteArray>
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,6 +33,23 @@ void press(QAction* action)
         }
     }
     qFatal("press: no visible button shows the action \"%s\"", qPrintable(action->objectName()));
+}
+
+void chooseEntry(QComboBox* box, int index)
+{
+    if (!box || index < 0 || index >= box->count())
+        qFatal("chooseEntry: no entry %d in the box \"%s\"", index, box ? qPrintable(box->objectName()) : "");
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible())
+        qFatal("chooseEntry: the list of \"%s\" did not open", qPrintable(box->objectName()));
+    const QModelIndex entry = list->model()->index(index, box->modelColumn());
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(entry).intersected(list->viewport()->rect()).center());
+    if (box->currentIndex() != index)
+        qFatal("chooseEntry: clicking entry %d of \"%s\" left entry %d chosen", index, qPrintable(box->objectName()),
+               box->currentIndex());
 }
 
 } // namespace testenv

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 
 namespace testenv {
 
@@ -48,5 +49,9 @@ template <typename T = QWidget> T* control(const QObject* window, const char* ba
 // button that shows it (a disabled one takes no click). Stops the test when
 // no button of a shown window would show it.
 void press(QAction* action);
+
+// Opens the box's list and clicks the entry at `index`, as a user chooses one.
+// Stops the test when the list does not open or the click does not choose it.
+void chooseEntry(QComboBox* box, int index);
 
 } // namespace testenv

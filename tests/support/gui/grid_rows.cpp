@@ -24,6 +24,14 @@ QStringList column(const FlexGrid& g, int col)
     return out;
 }
 
+QStringList lines(const FlexGrid& g)
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r)
+        out << g.rowTexts(r).join(QLatin1Char('\t'));
+    return out;
+}
+
 QStringList column(const FlexGrid* g, int col)
 {
     return column(*g, col);

@@ -16,6 +16,9 @@ void fill(FlexGrid& g, const QStringList& header, const QList<QStringList>& rows
 QStringList column(const FlexGrid& g, int col);
 QStringList column(const FlexGrid* g, int col);
 
+// Every row of the grid, fixed rows too, as its cells joined by tabs.
+QStringList lines(const FlexGrid& g);
+
 // A bet list: the header row kept, one row per bet with its serial in column 0
 // and the bet in column 1.
 void setBetRows(FlexGrid& g, const QStringList& serials, const QStringList& bets);
