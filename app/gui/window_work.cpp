@@ -7,13 +7,27 @@
 
 namespace {
 
-constexpr char kCommand[] = "windowCommand";
-
 // The windows whose work runs, once for each work.
 std::vector<QPointer<QWidget>>& atWorkWindows()
 {
     static std::vector<QPointer<QWidget>> windows;
     return windows;
+}
+
+// Every control or action marked as a command, of every window. A work looks
+// through these few rather than through all of its window's children.
+std::vector<QPointer<QObject>>& markedCommands()
+{
+    static std::vector<QPointer<QObject>> commands;
+    return commands;
+}
+
+bool belongsTo(const QObject* c, const QWidget* window)
+{
+    for (const QObject* p = c->parent(); p; p = p->parent())
+        if (p == window)
+            return true;
+    return false;
 }
 
 bool isEnabled(const QObject* c)
@@ -40,8 +54,10 @@ WindowWork::WindowWork(QWidget* window) : m_window(window)
     if (!window)
         return;
     atWorkWindows().push_back(m_window);
-    for (QObject* c : window->findChildren<QObject*>())
-        if (c->property(kCommand).toBool())
+    auto& commands = markedCommands();
+    std::erase_if(commands, [](const QPointer<QObject>& c) { return c.isNull(); });
+    for (const QPointer<QObject>& c : commands)
+        if (belongsTo(c, window))
             block(c);
 }
 
@@ -60,8 +76,12 @@ WindowWork::~WindowWork()
 
 void WindowWork::markCommand(QObject* command)
 {
-    if (command)
-        command->setProperty(kCommand, true);
+    if (!command)
+        return;
+    auto& commands = markedCommands();
+    std::erase_if(commands, [](const QPointer<QObject>& c) { return c.isNull(); });
+    if (std::find(commands.begin(), commands.end(), command) == commands.end())
+        commands.emplace_back(command);
 }
 
 bool WindowWork::atWork(const QWidget* w)
