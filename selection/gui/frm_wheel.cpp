@@ -524,8 +524,6 @@ QStringList frmWheel::gridColumn(int col) const
 
 void frmWheel::cmdOpenResult_Click()
 {
-    if (BusyGuard::isBusy())
-        return;
     if (const auto rows = wheel::openBetFile(this))
         showBetRows(*rows);
 }
@@ -558,8 +556,6 @@ void frmWheel::showBetRows(const std::vector<BetRow>& rows)
 
 void frmWheel::cmdSaveResult_Click()
 {
-    if (BusyGuard::isBusy())
-        return;
     std::vector<QStringList> rows;
     rows.reserve(std::size_t(ms3->rows()));
     for (int r = 0; r < ms3->rows(); ++r)
@@ -569,7 +565,7 @@ void frmWheel::cmdSaveResult_Click()
 
 void frmWheel::cmdPrint_Click()
 {
-    if (BusyGuard::isBusy() || ms3->rows() < 2)
+    if (ms3->rows() < 2)
         return;
     wheel::printBetSheet(this, c_txtItem->text(), gridColumn(1));
 }

@@ -75,7 +75,8 @@ public:
     void UnDelFilterTag() override;
     // "过  滤": the filter run over the bet list.
     void cmdFilter_Click();
-    // "打开投注", "保存投注", "打 印".
+    // "打开投注", "保存投注", "打 印". Only their buttons run them, and the
+    // command row refuses every button while long work yields.
     void cmdOpenResult_Click();
     void cmdSaveResult_Click();
     void cmdPrint_Click();

@@ -21,6 +21,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace {
 
 const QString kSection = QString::fromLatin1(upgrade::kSection);
@@ -83,8 +85,7 @@ frmUpgrade::frmUpgrade(QWidget* parent)
     layout->addWidget(Label1);
 
     // What the user could change of an update under way waits for it.
-    for (QObject* c : {static_cast<QObject*>(command1), static_cast<QObject*>(command3),
-                       static_cast<QObject*>(m_opAddress[0]), static_cast<QObject*>(m_opAddress[1])})
+    for (QObject* c : std::initializer_list<QObject*>{command1, command3, m_opAddress[0], m_opAddress[1]})
         WindowWork::markCommand(c);
     connect(command1, &QPushButton::clicked, this, &frmUpgrade::command1_Click);
     connect(command3, &QPushButton::clicked, this, &frmUpgrade::reject);
