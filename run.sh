@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/app/quorvane_3d" "$@"
+exec "${BUILD_DIR:-$root/build}/shell/quorvane_3d" "$@"
