@@ -9,6 +9,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpApplication(app);
     registerAllWindows();
-    Main();
-    return QApplication::exec();
+    return runProgram();
 }

@@ -1,7 +1,6 @@
 #include "app/gui/frm_wait.h"
 
 #include "app/core/globals.h"
-#include "app/gui/hourglass.h"
 #include "app/gui/window_registry.h"
 #include "app/gui/xp_cmd_button.h"
 
@@ -76,7 +75,7 @@ void frmWait::setMessage(const QString& text)
 
 void frmWait::load()
 {
-    hourglass::set();
+    m_pointer.emplace();
     gCancel = false;
     if (gProgress != 0) {
         pb1->setRange(0, gProgress);
@@ -101,7 +100,6 @@ void frmWait::tick()
 void frmWait::cancel()
 {
     gCancel = true;
-    hourglass::restore();
     unload();
 }
 
@@ -111,7 +109,7 @@ void frmWait::unload()
         g_wait = nullptr;
     Timer1->stop();
     gProgress = 0;
-    hourglass::restore();
+    m_pointer.reset();
     close();
 }
 

@@ -5,6 +5,7 @@
 // step count into gProgress while it yields, and unloads the window at the end.
 
 #include "app/core/progress.h"
+#include "app/gui/hourglass.h"
 #include "app/gui/window_work.h"
 
 #include <QDialog>
@@ -51,6 +52,8 @@ private:
     QProgressBar* pb1;
     XpCmdButton* cmdCancel;
     QTimer* Timer1;
+    // The hourglass while the window is up; the work may hold its own.
+    std::optional<hourglass::Scope> m_pointer;
 };
 
 // The Progress of core loops shown with the progress window; every long

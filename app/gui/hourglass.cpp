@@ -5,16 +5,33 @@
 
 namespace hourglass {
 
-void set()
+namespace {
+int g_depth = 0;
+}
+
+Scope::Scope()
 {
-    if (!QGuiApplication::overrideCursor())
+    if (g_depth++ == 0)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-void restore()
+Scope::~Scope()
 {
-    while (QGuiApplication::overrideCursor())
+    end();
+}
+
+void Scope::end()
+{
+    if (!m_on)
+        return;
+    m_on = false;
+    if (--g_depth == 0)
         QGuiApplication::restoreOverrideCursor();
+}
+
+int depth()
+{
+    return g_depth;
 }
 
 } // namespace hourglass

@@ -1,18 +1,30 @@
 #pragma once
-// The hourglass pointer. Qt's override cursor is a stack; the system's pointer
-// is a single switch, so setting it twice and restoring once restores it.
+// The hourglass pointer while work runs. Uses nest, as Qt's override cursor
+// does: the pointer stays until the outermost use ends, so a window that
+// shows its own hourglass for a moment (a picking window opening, a
+// conversion) leaves the pointer of longer work under way as it was. After all
+// work the pointer is the normal one again.
 
 namespace hourglass {
-void set();
-void restore();
 
-// Sets the hourglass for a scope.
+// The hourglass from construction until end() or destruction.
 class Scope
 {
 public:
-    Scope() { set(); }
-    ~Scope() { restore(); }
+    Scope();
+    ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+
+    // Gives this use up early (before a message box, say); does nothing the
+    // second time.
+    void end();
+
+private:
+    bool m_on = true;
 };
+
+// The uses under way; 0 when the pointer is the normal one.
+int depth();
+
 } // namespace hourglass

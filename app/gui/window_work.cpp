@@ -14,13 +14,25 @@ std::vector<QPointer<QWidget>>& atWorkWindows()
     return windows;
 }
 
+struct Marked
+{
+    QPointer<QObject> command;
+    WindowWork::Refused when;
+};
+
 // Every control or action marked as a command, of every window. A work looks
 // through these few rather than through all of its window's children.
-std::vector<QPointer<QObject>>& markedCommands()
+std::vector<Marked>& markedCommands()
 {
-    static std::vector<QPointer<QObject>> commands;
+    static std::vector<Marked> commands;
+    std::erase_if(commands, [](const Marked& m) { return m.command.isNull(); });
     return commands;
 }
+
+// The works under way, and the commands refused while any of them runs that
+// they hold together.
+int g_works = 0;
+std::vector<QPointer<QObject>> g_heldWhileBusy;
 
 bool belongsTo(const QObject* c, const QWidget* window)
 {
@@ -30,10 +42,11 @@ bool belongsTo(const QObject* c, const QWidget* window)
     return false;
 }
 
+// The command's own state: a control in a disabled frame keeps its own.
 bool isEnabled(const QObject* c)
 {
     if (const auto* w = qobject_cast<const QWidget*>(c))
-        return w->isEnabled();
+        return !w->testAttribute(Qt::WA_ForceDisabled);
     if (const auto* a = qobject_cast<const QAction*>(c))
         return a->isEnabled();
     return false;
@@ -47,41 +60,97 @@ void setEnabled(QObject* c, bool on)
         a->setEnabled(on);
 }
 
+// A command held by one or more works: disabled, with the state it had
+// before the first of them.
+struct Held
+{
+    QPointer<QObject> command;
+    bool enabled;
+    int holds;
+};
+
+std::vector<Held>& heldCommands()
+{
+    static std::vector<Held> held;
+    return held;
+}
+
+void hold(QObject* c)
+{
+    auto& held = heldCommands();
+    std::erase_if(held, [](const Held& h) { return h.command.isNull(); });
+    for (Held& h : held)
+        if (h.command == c) {
+            ++h.holds;
+            return;
+        }
+    held.push_back({c, isEnabled(c), 1});
+    setEnabled(c, false);
+}
+
+void letGo(QObject* c)
+{
+    auto& held = heldCommands();
+    for (auto it = held.begin(); it != held.end(); ++it)
+        if (it->command == c) {
+            if (--it->holds == 0) {
+                setEnabled(c, it->enabled);
+                held.erase(it);
+            }
+            return;
+        }
+}
+
 } // namespace
 
 WindowWork::WindowWork(QWidget* window) : m_window(window)
 {
+    if (g_works++ == 0)
+        for (const Marked& m : markedCommands())
+            if (m.when == Refused::WhileAnyWorkRuns) {
+                hold(m.command);
+                g_heldWhileBusy.emplace_back(m.command);
+            }
     if (!window)
         return;
     atWorkWindows().push_back(m_window);
-    auto& commands = markedCommands();
-    std::erase_if(commands, [](const QPointer<QObject>& c) { return c.isNull(); });
-    for (const QPointer<QObject>& c : commands)
-        if (belongsTo(c, window))
-            block(c);
+    for (const Marked& m : markedCommands())
+        if (belongsTo(m.command, window))
+            block(m.command);
 }
 
 WindowWork::~WindowWork()
 {
-    for (auto& [c, on] : m_states)
+    for (const QPointer<QObject>& c : m_held)
         if (c)
-            setEnabled(c, on);
+            letGo(c);
     auto& windows = atWorkWindows();
     if (m_window) {
         if (auto it = std::find(windows.begin(), windows.end(), m_window); it != windows.end())
             windows.erase(it);
     }
     std::erase_if(windows, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (--g_works == 0) {
+        for (const QPointer<QObject>& c : g_heldWhileBusy)
+            if (c)
+                letGo(c);
+        g_heldWhileBusy.clear();
+    }
 }
 
-void WindowWork::markCommand(QObject* command)
+void WindowWork::markCommand(QObject* command, Refused when)
 {
     if (!command)
         return;
     auto& commands = markedCommands();
-    std::erase_if(commands, [](const QPointer<QObject>& c) { return c.isNull(); });
-    if (std::find(commands.begin(), commands.end(), command) == commands.end())
-        commands.emplace_back(command);
+    if (std::any_of(commands.begin(), commands.end(), [command](const Marked& m) { return m.command == command; }))
+        return;
+    commands.push_back({command, when});
+    // Made while work runs (a window opened meanwhile): refused already.
+    if (when == Refused::WhileAnyWorkRuns && g_works > 0) {
+        hold(command);
+        g_heldWhileBusy.emplace_back(command);
+    }
 }
 
 bool WindowWork::atWork(const QWidget* w)
@@ -98,16 +167,15 @@ void WindowWork::block(QObject* c)
 {
     if (!c)
         return;
-    m_states.emplace_back(c, isEnabled(c));
-    setEnabled(c, false);
+    hold(c);
+    m_held.emplace_back(c);
 }
 
 void WindowWork::release(QObject* c)
 {
-    for (auto it = m_states.begin(); it != m_states.end(); ++it)
-        if (it->first == c) {
-            setEnabled(c, it->second);
-            m_states.erase(it);
-            return;
-        }
+    auto it = std::find(m_held.begin(), m_held.end(), c);
+    if (it == m_held.end())
+        return;
+    m_held.erase(it);
+    letGo(c);
 }

@@ -111,6 +111,8 @@ void frmYiLouList::buildToolbar()
         QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
         a->setObjectName(key);
         a->setToolTip(QString::fromUtf8(b.tip));
+        // Refused while a list is being built, and shown so.
+        WindowWork::markCommand(a);
         connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
     }
 }
@@ -240,14 +242,13 @@ void frmYiLouList::Option1_Click(int index)
         return;
     }
     const int type = typeIndex();
-    hourglass::set();
+    hourglass::Scope pointer;
     const omission::PeriodChoice period = omission::periodBelowOneMeansAll(cboLS->currentText(), int(m_draws.size()));
     if (period.empty) {
         const LoopGuard guard(this);
         MessageBox::notice(this, QStringLiteral("分析期数不能为空！"));
         if (!guard.gone())
             cboLS->setFocus();
-        hourglass::restore();
         return;
     }
     if (period.showAll)
@@ -275,7 +276,7 @@ void frmYiLouList::Option1_Click(int index)
 
     MSFG1->setRedraw(true);
     wait.finish();
-    hourglass::restore();
+    pointer.end();
     m_building = -1;
 }
 

@@ -65,7 +65,7 @@ void frmJiaoJi::cmdImport_Click()
                                                      QStringLiteral("Text(*.txt)"));
     if (name.isEmpty() || guard.gone())
         return;
-    hourglass::set();
+    hourglass::Scope pointer;
     const auto read = readTextFile(name);
     QString error;
     QStringList lines;
@@ -73,7 +73,7 @@ void frmJiaoJi::cmdImport_Click()
         error = e->text;
     else if ((lines = rt::splitLines(std::get<QString>(read))).isEmpty())
         error = QStringLiteral("投注文件是空的。");
-    hourglass::restore();
+    pointer.end();
     if (!error.isEmpty()) {
         MessageBox::show(this, QStringLiteral("错误提示"), error, MessageBox::Icon::Critical, MessageBox::Buttons::Ok);
         return;

@@ -105,7 +105,7 @@ void frmTouZi::cmdMake_Click()
     }
     MSFG1->setRedraw(true);
     if (plan.stop != Stop::None) {
-        hourglass::restore();
+        busy.end();
         MessageBox::notice(this, stopMessage(plan.stop));
     }
 }

@@ -193,12 +193,12 @@ void frmWheel::buildFilterHalf()
 
 void frmWheel::buildButtonRow()
 {
-    // Every button of the row is a command of the bet list: disabled while the
-    // window's work runs, and refused while any long work yields (a command
-    // would meet a bet list, a grid or counts half made).
+    // Every button of the row is a command of the bet list: refused, and
+    // shown disabled, while any long work yields (a command would meet a bet
+    // list, a grid or counts half made).
     auto button = [&](XpCmdButton*& b, const char* name, const char* caption, auto command) {
         b = named(new XpCmdButton(QString::fromUtf8(caption), this), QString::fromLatin1(name));
-        WindowWork::markCommand(b);
+        WindowWork::markCommand(b, WindowWork::Refused::WhileAnyWorkRuns);
         m_betListButtons.push_back(b);
         connect(b, &QPushButton::clicked, this, [command] {
             if (!BusyGuard::isBusy())
@@ -226,7 +226,7 @@ void frmWheel::buildButtonRow()
 
 void frmWheel::load()
 {
-    hourglass::set();
+    hourglass::Scope pointer;
     m_db = std::make_unique<DrawDatabase>();
     m_held = m_db->allDraws(gTableName).value_or(Draws{});
 
@@ -254,7 +254,7 @@ void frmWheel::load()
 
     if (!m_held.empty())
         c_txtItem->setText(QString::number(qint64(m_held.back().issue) + 1));
-    hourglass::restore();
+    pointer.end();
     recomputeDigitSets();
 }
 
@@ -532,7 +532,7 @@ void frmWheel::showBetRows(const std::vector<BetRow>& rows)
 {
     const int count = int(rows.size());
     WindowWork work(this);
-    hourglass::set();
+    hourglass::Scope pointer;
     ms3->setRedraw(false);
     ms3->setRows(1);
     ms3->setRows(1 + count);
@@ -550,7 +550,7 @@ void frmWheel::showBetRows(const std::vector<BetRow>& rows)
     }
     progress.finish();
     ms3->setRedraw(true);
-    hourglass::restore();
+    pointer.end();
     setCounts({QStringLiteral("0"), QString::number(count)});
 }
 

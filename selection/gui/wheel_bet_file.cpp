@@ -31,9 +31,10 @@ std::optional<std::vector<BetRow>> openBetFile(QWidget* parent)
         FileDialog::getOpenFileName(parent, QStringLiteral("选择打开的文件"), betFileFolder(), kFilter);
     if (name.isEmpty() || guard.gone())
         return std::nullopt;
-    hourglass::set();
-    auto read = readBetFile(name);
-    hourglass::restore();
+    auto read = [&] {
+        const hourglass::Scope pointer;
+        return readBetFile(name);
+    }();
     if (auto* e = std::get_if<BetFileError>(&read)) {
         showError(parent, e->text);
         return std::nullopt;
@@ -49,10 +50,10 @@ void saveBetFile(QWidget* parent, const std::vector<QStringList>& rows)
     if (name.isEmpty() || guard.gone())
         return;
     WindowWork work(parent);
-    hourglass::set();
+    hourglass::Scope pointer;
     WaitProgress progress(parent);
     const auto error = writeBetFile(name, rows, progress);
-    hourglass::restore();
+    pointer.end();
     if (error)
         showError(parent, error->text);
 }

@@ -8,6 +8,7 @@
 #include "app/gui/nested_loop.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "shell/core/startup_settings.h"
 #include "shell/gui/frm_about.h"
 #include "shell/version.h"
@@ -60,6 +61,13 @@ const std::map<QString, QString>& dialogCommands()
         {QStringLiteral("m_upgrade"), QStringLiteral("frmUpgrade")},
     };
     return m;
+}
+
+// Commands refused while long work runs: the dialogs close windows or change
+// the draws, and 退出 would end the work half done.
+bool refusedWhileBusy(const QString& command)
+{
+    return command == QLatin1String("m_exit") || dialogCommands().count(command) > 0;
 }
 } // namespace
 
@@ -203,6 +211,9 @@ void frmMain::buildMenus()
         m_actions[cmd]->setEnabled(reg.hasChild(window));
     for (const auto& [cmd, dialog] : dialogCommands())
         m_actions[cmd]->setEnabled(reg.hasDialog(dialog));
+    for (const auto& [cmd, action] : m_actions)
+        if (refusedWhileBusy(cmd))
+            WindowWork::markCommand(action, WindowWork::Refused::WhileAnyWorkRuns);
 }
 
 void frmMain::buildToolbar()
@@ -248,6 +259,8 @@ void frmMain::buildToolbar()
         a->setObjectName(key);
         a->setToolTip(QString::fromUtf8(b.tooltip));
         a->setEnabled(m_actions[command]->isEnabled());
+        if (refusedWhileBusy(command))
+            WindowWork::markCommand(a, WindowWork::Refused::WhileAnyWorkRuns);
         m_toolbarKeys[key] = command;
         connect(a, &QAction::triggered, this, [this, key] { toolbarClick(key); });
     }
@@ -296,7 +309,6 @@ void frmMain::runCommand(const QString& name)
         return;
     }
     if (auto it = dialogCommands().find(name); it != dialogCommands().end()) {
-        // These dialogs close windows or change the draws: not while long work runs.
         if (BusyGuard::isBusy())
             return;
         reg.runDialog(it->second, this);
@@ -380,6 +392,7 @@ void frmMain::exitNow()
     // Ends at once: the open windows' own close handling does not run.
     if (BusyGuard::isBusy())
         return;
+    m_exitChosen = true;
     QApplication::exit(0);
 }
 

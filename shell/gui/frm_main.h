@@ -39,6 +39,8 @@ public:
 
     // The single main window, when there is one.
     static frmMain* instance();
+    // 退出 was chosen: the event loop is ending.
+    bool exitChosen() const { return m_exitChosen; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -60,4 +62,5 @@ private:
     std::map<QString, QAction*> m_actions;
     std::map<QString, QString> m_toolbarKeys; // key -> menu item name
     QLabel* m_panels[4] = {};
+    bool m_exitChosen = false;
 };

@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QTimer>
 
 QWidget* Main()
 {
@@ -33,16 +33,32 @@ QWidget* Main()
     // 6. The main window.
     auto* main = new frmMain;
     const LoopGuard mainGuard(main);
+    // Asked to end during a pass: the main window closed (it is hidden at once,
+    // deleted later) or 退出 chosen.
+    const auto ending = [&] { return mainGuard.gone() || !main->isVisible() || main->exitChosen(); };
     main->show();
     QCoreApplication::processEvents();
 
-    // 7. The number-selection window, unless the main window was closed meanwhile.
-    if (!mainGuard.gone() && WindowRegistry::instance().hasChild(QStringLiteral("frmWheel")))
-        WindowRegistry::instance().openChild(QStringLiteral("frmWheel"));
-    QCoreApplication::processEvents();
+    // 7. The number-selection window, unless the program is ending.
+    if (!ending()) {
+        if (WindowRegistry::instance().hasChild(QStringLiteral("frmWheel")))
+            WindowRegistry::instance().openChild(QStringLiteral("frmWheel"));
+        QCoreApplication::processEvents();
+    }
 
     // 8. The splash goes (its timer may have closed it already).
     if (splashGuard)
         splashGuard->close();
-    return mainGuard.gone() ? nullptr : main;
+    return ending() ? nullptr : main;
+}
+
+int runProgram()
+{
+    QTimer::singleShot(0, qApp, [] {
+        // Ended during start-up: the loop ends as it would at the last
+        // window's close or at 退出.
+        if (!Main())
+            QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
 }

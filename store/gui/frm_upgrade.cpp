@@ -190,7 +190,7 @@ void frmUpgrade::UpdateDraws(const QString& page, const QString& play)
     const auto stored = db.allDraws(play);
     if (!stored) {
         // Scanning from the first issue would list the whole page as new draws.
-        hourglass::restore();
+        pointer.end();
         MessageBox::show(this, QStringLiteral("错误信息"), db.lastError(), MessageBox::Icon::Exclamation);
         return;
     }
@@ -202,7 +202,7 @@ void frmUpgrade::UpdateDraws(const QString& page, const QString& play)
         QCoreApplication::processEvents();
     });
 
-    hourglass::restore();
+    pointer.end();
     bool failed = false;
     if (!found.empty()) {
         const auto answer = MessageBox::show(this, QStringLiteral("系统提示"),
@@ -217,9 +217,10 @@ void frmUpgrade::UpdateDraws(const QString& page, const QString& play)
                 d.number = f.number;
                 draws.push_back(d);
             }
-            hourglass::set();
-            const auto count = db.insertDraws(play, draws);
-            hourglass::restore();
+            const auto count = [&] {
+                const hourglass::Scope storing;
+                return db.insertDraws(play, draws);
+            }();
             if (!count) {
                 failed = true;
                 MessageBox::show(this, QStringLiteral("错误信息"), db.lastError(), MessageBox::Icon::Exclamation);

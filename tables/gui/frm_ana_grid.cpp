@@ -13,6 +13,7 @@
 #include "app/gui/nested_loop.h"
 #include "app/gui/option_column.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "store/core/draw_database.h"
 #include "store/core/issue_range.h"
 #include "tables/core/summary_table.h"
@@ -115,6 +116,8 @@ void frmAnaGrid::buildControls()
         QAction* a = Toolbar1->addAction(style()->standardIcon(icon), QString::fromUtf8(caption));
         a->setObjectName(QLatin1String(key));
         a->setToolTip(QString::fromUtf8(tip));
+        // Refused while a table is being built, and shown so.
+        WindowWork::markCommand(a);
         connect(a, &QAction::triggered, this, [this, k = QString::fromLatin1(key)] { Toolbar1_ButtonClick(k); });
     };
     addButton("刷新", "refresh", "刷新分析结果", QStyle::SP_BrowserReload);
@@ -331,7 +334,7 @@ void frmAnaGrid::Option1_Click(int index)
         return;
     }
     m_building = index;
-    hourglass::set();
+    hourglass::Scope pointer;
     MSFG1->setCol(1);
     MSFG1->setColSel(1);
     const bool redraw = MSFG1->redraw();
@@ -348,7 +351,7 @@ void frmAnaGrid::Option1_Click(int index)
     if (isVisible() && !QApplication::activeWindow())
         window()->activateWindow();
     MSFG1->setRedraw(redraw);
-    hourglass::restore();
+    pointer.end();
     m_building = -1;
 }
 
@@ -357,7 +360,7 @@ void frmAnaGrid::chkSpecial_Click()
     // Enter in a box while a table is being built is refused like a click.
     if (m_building >= 0)
         return;
-    hourglass::set();
+    hourglass::Scope pointer;
     const bool redraw = MSFG1->redraw();
     MSFG1->setRedraw(false);
     for (int i = 0; i < kOptions; ++i) {
@@ -367,7 +370,6 @@ void frmAnaGrid::chkSpecial_Click()
         }
     }
     MSFG1->setRedraw(redraw);
-    hourglass::restore();
 }
 
 void frmAnaGrid::ExportGrid()
@@ -384,7 +386,7 @@ void frmAnaGrid::Toolbar1_ButtonClick(const QString& key)
         loadPlayDraws();
         if (guard.gone())
             return;
-        hourglass::set();
+        hourglass::Scope pointer;
         chkSpecial_Click();
     } else if (key == QLatin1String("find")) {
         if (WindowRegistry::instance().hasDialog(kFindDialog))

@@ -8,6 +8,7 @@
 #include "app/gui/file_dialog.h"
 #include "app/gui/flex_grid.h"
 #include "app/gui/grid_popup.h"
+#include "app/gui/hourglass.h"
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -367,6 +369,7 @@ void verifyNotAskedFor(const QString& name)
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Work)
 
 class BetListWorkTest : public QObject
 {
@@ -458,6 +461,57 @@ private slots:
             return;
         QVERIFY(openAfter);
         QCOMPARE(cameUp, QStringList());
+    }
+
+    // A picking window shows its own hourglass for a moment, when it opens and
+    // when it analyses. Meanwhile the bet window's work keeps its hourglass;
+    // once the work ends the pointer is the normal one.
+    void hourglassStaysUntilTheWorkEnds_data()
+    {
+        QTest::addColumn<Work>("work");
+        QTest::addColumn<bool>("analyse");
+        const std::pair<const char*, Work> works[] = {{"打开投注", Work::Fill},
+                                                      {"投注", Work::Generation},
+                                                      {"过滤", Work::FilterRun},
+                                                      {"保存投注", Work::Saving}};
+        for (const auto& [name, work] : works) {
+            QTest::addRow("%s, 单选遗漏选号 opened", name) << work << false;
+            QTest::addRow("%s, 单码分析 in it", name) << work << true;
+        }
+    }
+    void hourglassStaysUntilTheWorkEnds()
+    {
+        QFETCH(Work, work);
+        QFETCH(bool, analyse);
+        const auto waiting = [] {
+            const QCursor* c = QApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        Fixture f;
+        QVERIFY(f.ok);
+        prepare(f, work);
+        const QString picking = QStringLiteral("frmYiLou");
+        QAction* open = control<QAction>(*f.main, "dxyilou");
+        if (analyse) {
+            testenv::press(open);
+            QVERIFY(WindowRegistry::instance().find(picking));
+        }
+        QVERIFY(!waiting());
+        bool stayed = false, shown = false;
+        testenv::AtFirstYield during([&] {
+            if (analyse)
+                control<XpCmdButton>(WindowRegistry::instance().find(picking), "cmdOne")->click();
+            else
+                testenv::press(open);
+            shown = WindowRegistry::instance().find(picking) != nullptr;
+            stayed = waiting();
+        });
+        start(f, work);
+        QVERIFY2(during.ran(), "the work never yielded");
+        QVERIFY(shown);
+        QVERIFY2(stayed, "the hourglass went while the work ran");
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(hourglass::depth(), 0);
     }
 
 private:

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class FrmWaitTest : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ private slots:
     void cleanup()
     {
         frmWait::unloadWait();
-        hourglass::restore();
+        // After all work the pointer is the normal one.
+        QCOMPARE(hourglass::depth(), 0);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void totalZeroShowsAMessageOnly()
@@ -73,21 +77,52 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
         // The operation runs on and unloads the closed window: nothing happens.
-        hourglass::set();
-        gProgress = 5;
-        frmWait::unloadWait();
-        QCOMPARE(gProgress, 5);
-        hourglass::restore();
+        {
+            const hourglass::Scope operation;
+            gProgress = 5;
+            frmWait::unloadWait();
+            QCOMPARE(gProgress, 5);
+            QVERIFY(QGuiApplication::overrideCursor());
+        }
         // The next opening clears gCancel.
         gProgress = 0;
         frmWait::showWait();
         QVERIFY(!gCancel);
     }
 
-    void unloadRestoresThePointerTheOperationSet()
+    // Uses nest: the hourglass stays until the outermost work that set it
+    // ends, whatever shorter uses (a window opening, the progress window,
+    // Cancel) began and ended meanwhile.
+    void hourglassStaysUntilTheOutermostWorkEnds()
     {
+        const auto waiting = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return c && c->shape() == Qt::WaitCursor;
+        };
+        std::optional<hourglass::Scope> outer(std::in_place);
+        gProgress = 10;
+        frmWait* w = frmWait::showWait();
+        {
+            const hourglass::Scope inner;
+            QVERIFY(waiting());
+        }
+        QVERIFY(waiting());
+        {
+            hourglass::Scope inner;
+            inner.end();
+            inner.end(); // a second end gives up nothing more
+        }
+        QVERIFY(waiting());
+        QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
+        QVERIFY(waiting());
+        QCOMPARE(hourglass::depth(), 1);
+        outer.reset();
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The progress window outlasting the work keeps its own.
+        outer.emplace();
         frmWait::showWait();
-        hourglass::set();
+        outer.reset();
+        QVERIFY(waiting());
         frmWait::unloadWait();
         QVERIFY(!QGuiApplication::overrideCursor());
     }

@@ -9,6 +9,7 @@
 #include "app/gui/flex_grid.h"
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
+#include "app/gui/window_work.h"
 #include "app/gui/xp_cmd_button.h"
 #include "controls.h"
 #include "grid_rows.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -48,7 +50,8 @@ QString path(const char* name)
     return testenv::programDir() + QLatin1Char('/') + QLatin1String(name);
 }
 
-// The main window with the draws stored and one child window open in it.
+// The main window with the draws stored, 综合选号 open as after start-up and
+// one child window open in it.
 class Fixture
 {
 public:
@@ -61,6 +64,7 @@ public:
         main = std::make_unique<frmMain>();
         main->resize(1024, 768);
         main->show();
+        main->runCommand(QStringLiteral("m_SmartWheel"));
         main->runCommand(QString::fromLatin1(command));
         w = WindowRegistry::instance().find(QString::fromLatin1(window));
         ok = ok && w;
@@ -75,6 +79,9 @@ public:
 
     FlexGrid* grid() const { return control<FlexGrid>(*w, "MSFG1"); }
     QAction* tool(const char* key) const { return control<QAction>(*w, QString::fromLatin1(key)); }
+    QWidget* wheel() const { return WindowRegistry::instance().find(QStringLiteral("frmWheel")); }
+    XpCmdButton* wheelButton(const char* name) const { return control<XpCmdButton>(wheel(), name); }
+    QAction* mainTool(const char* key) const { return control<QAction>(*main, QString::fromLatin1(key)); }
     bool stillOpen() const { return w && WindowRegistry::instance().find(name) == w && w->isVisible(); }
 
     bool ok = false;
@@ -83,13 +90,35 @@ public:
     QString name;
 };
 
-// A command of a window with a toolbar, and whether it is refused.
+// A command a user can reach while a window with a toolbar works, and
+// whether it is refused. Where a control can show the refusal, it is
+// disabled while the work runs and as it was before once the work ends.
 struct Command
 {
     const char* name;
     std::function<void(Fixture&)> press;
     bool refused = true;
+    std::function<QObject*(Fixture&)> shown = nullptr;
 };
+
+bool enabled(const QObject* c)
+{
+    if (const auto* w = qobject_cast<const QWidget*>(c))
+        return w->isEnabled();
+    return qobject_cast<const QAction*>(c)->isEnabled();
+}
+
+// A toolbar button of the working window.
+Command tool(const char* name, const char* key, std::function<void(Fixture&)> before = nullptr)
+{
+    return {name,
+            [key, before](Fixture& f) {
+                if (before)
+                    before(f);
+                testenv::press(f.tool(key));
+            },
+            true, [key](Fixture& f) { return f.tool(key); }};
+}
 
 void rightPress(FlexGrid* g)
 {
@@ -103,23 +132,28 @@ std::vector<Command> toolbarCommands(const char* listButton)
 {
     return {
         {"another list", [listButton](Fixture& f) { control<QRadioButton>(*f.w, listButton)->click(); }},
-        {"刷新", [](Fixture& f) { testenv::press(f.tool("refresh")); }},
-        {"导出",
-         [](Fixture& f) {
-             FileDialog::setNextFileName(path("during.txt"));
-             testenv::press(f.tool("export"));
-         }},
-        {"打印", [](Fixture& f) { testenv::press(f.tool("print")); }},
-        {"关闭", [](Fixture& f) { testenv::press(f.tool("close")); }},
+        tool("刷新", "refresh"),
+        tool("导出", "export", [](Fixture&) { FileDialog::setNextFileName(path("during.txt")); }),
+        tool("打印", "print"),
+        tool("关闭", "close"),
         {"window close", [](Fixture& f) { f.w->parentWidget()->close(); }},
         {"grid menu", [](Fixture& f) { rightPress(f.grid()); }},
+        // Commands of other windows that no long work lets run.
+        {"综合选号's 投注", [](Fixture& f) { QTest::mouseClick(f.wheelButton("cmdSelectNo"), Qt::LeftButton); }, true,
+         [](Fixture& f) { return f.wheelButton("cmdSelectNo"); }},
+        {"综合选号's 关闭", [](Fixture& f) { QTest::mouseClick(f.wheelButton("cmdClose"), Qt::LeftButton); }, true,
+         [](Fixture& f) { return f.wheelButton("cmdClose"); }},
+        {"玩法设置", [](Fixture& f) { testenv::press(f.mainTool("playsetup")); }, true,
+         [](Fixture& f) { return f.mainTool("playsetup"); }},
+        {"退出", [](Fixture& f) { testenv::press(f.mainTool("exit")); }, true,
+         [](Fixture& f) { return f.main->action(QStringLiteral("m_exit")); }},
     };
 }
 
 std::vector<Command> analysisCommands()
 {
     std::vector<Command> c = toolbarCommands("Option1_2");
-    c.push_back({"查找", [](Fixture& f) { testenv::press(f.tool("find")); }});
+    c.push_back(tool("查找", "find"));
     c.push_back({"Enter in 起始期号",
                  [](Fixture& f) { QTest::keyClick(control<QComboBox>(*f.w, "txtStart"), Qt::Key_Return); }});
     c.push_back(
@@ -151,16 +185,21 @@ QStringList undisturbed(const char* command, const char* window, const char* opt
 
 // Starts the list of `option`, presses `c` at its first yield and checks that
 // the list ends as undisturbed and that a refused command did nothing: no
-// window or menu came up, no file was asked for, the window is open, the list
-// being built stays selected, the hourglass stays.
+// window or menu came up, no file was asked for, the window and 综合选号 are
+// open, 综合选号's bets are as they were, the list being built stays
+// selected, the hourglass stays. A command with a control showed the refusal.
 void pressAtTheFirstYield(const char* command, const char* window, const char* option, const Command& c,
                           const QStringList& expected)
 {
     Fixture f(command, window);
     QVERIFY(f.ok);
+    QObject* shown = c.shown ? c.shown(f) : nullptr;
+    QVERIFY(!shown || enabled(shown));
+    const QStringList betsBefore = testgrid::lines(*control<FlexGrid>(f.wheel(), "ms3"));
     QStringList cameUp;
-    bool hourglassStayed = false;
+    bool hourglassStayed = false, shownRefused = false;
     testenv::AtFirstYield during([&] {
+        shownRefused = shown && !enabled(shown);
         testenv::WindowWatch watch;
         c.press(f);
         hourglassStayed = QApplication::overrideCursor() != nullptr;
@@ -170,10 +209,16 @@ void pressAtTheFirstYield(const char* command, const char* window, const char* o
     QVERIFY(during.ran());
     QVERIFY(f.w);
     QCOMPARE(testgrid::lines(*f.grid()), expected);
+    if (shown) {
+        QVERIFY2(shownRefused, "the command looked enabled while it was refused");
+        QVERIFY2(enabled(shown), "the command stayed disabled after the work");
+    }
     if (!c.refused)
         return;
     QCOMPARE(cameUp, QStringList());
     QVERIFY(f.stillOpen());
+    QVERIFY(f.wheel() && f.wheel()->isVisible());
+    QCOMPARE(testgrid::lines(*control<FlexGrid>(f.wheel(), "ms3")), betsBefore);
     QVERIFY(control<QRadioButton>(*f.w, option)->isChecked());
     QVERIFY(hourglassStayed);
     QVERIFY(MessageBox::shown().empty());
@@ -232,6 +277,92 @@ private slots:
         QVERIFY(expected.size() > 5);
         pressAtTheFirstYield("m_yiloulist", "frmYiLouList", "Option1_6", omissionCommands()[std::size_t(command)],
                              expected);
+    }
+
+    // Works of two windows that overlap, one starting inside the other or
+    // ending before it: a command shows disabled while any work that refuses
+    // it runs, and then has exactly the state it had before the first.
+    void overlappingWorksGiveEachCommandItsOwnStateBack()
+    {
+        QWidget one, two;
+        QPushButton own(&one), keptOff(&one), list(&two);
+        QAction action(&two);
+        keptOff.setEnabled(false);
+        WindowWork::markCommand(&own);
+        WindowWork::markCommand(&keptOff);
+        WindowWork::markCommand(&list, WindowWork::Refused::WhileAnyWorkRuns);
+        WindowWork::markCommand(&action, WindowWork::Refused::WhileAnyWorkRuns);
+        const auto states = [&] {
+            return QList<bool>{own.isEnabled(), keptOff.isEnabled(), list.isEnabled(), action.isEnabled()};
+        };
+
+        auto first = std::make_unique<WindowWork>(&one);
+        QCOMPARE(states(), (QList<bool>{false, false, false, false}));
+        auto second = std::make_unique<WindowWork>(&two);
+        // A window opened meanwhile: its command is refused from the start.
+        QPushButton late(&two);
+        WindowWork::markCommand(&late, WindowWork::Refused::WhileAnyWorkRuns);
+        QVERIFY(!late.isEnabled());
+        first.reset(); // ends before the work that started inside it
+        QCOMPARE(states(), (QList<bool>{true, false, false, false}));
+        QVERIFY(!late.isEnabled());
+        second.reset();
+        QCOMPARE(states(), (QList<bool>{true, false, true, true}));
+        QVERIFY(late.isEnabled());
+
+        // Nested the other way round, and a command released during its work.
+        {
+            WindowWork outer(&two);
+            {
+                WindowWork inner(&one);
+                inner.release(&own);
+                QVERIFY(own.isEnabled());
+                QVERIFY(!list.isEnabled());
+            }
+            QCOMPARE(states(), (QList<bool>{true, false, false, false}));
+        }
+        QCOMPARE(states(), (QList<bool>{true, false, true, true}));
+    }
+
+    // 遗漏列表 opened from the main window while 表格分析 builds its table:
+    // the list's own build runs inside the table's. Meanwhile and after it,
+    // the commands refused for the outer build stay disabled; after both,
+    // every command is as it was, a command its window keeps disabled too.
+    void nestedBuildsLeaveEachCommandAsItWas()
+    {
+        Fixture f("m_anagrid", "frmAnaGrid");
+        QVERIFY(f.ok);
+        f.mainTool("upgrade")->setEnabled(false);
+        QList<QObject*> commands{f.mainTool("playsetup"), f.mainTool("upgrade"),
+                                 f.mainTool("exit"),      f.main->action(QStringLiteral("m_setup")),
+                                 f.tool("refresh"),       f.tool("close")};
+        for (const char* name : {"cmdSelectNo", "cmdFilter", "cmdOpenResult", "cmdClose"})
+            commands << f.wheelButton(name);
+        QList<bool> before;
+        for (QObject* c : commands)
+            before << enabled(c);
+        QVERIFY(before.count(false) == 1);
+
+        QPointer<QWidget> list;
+        QList<bool> afterInner;
+        bool listToolbarBack = false;
+        testenv::AtFirstYield during([&] {
+            testenv::press(f.mainTool("YiLouList"));
+            list = WindowRegistry::instance().find(QStringLiteral("frmYiLouList"));
+            listToolbarBack = list && enabled(control<QAction>(*list, "refresh"));
+            for (QObject* c : commands)
+                afterInner << enabled(c);
+        });
+        control<QRadioButton>(*f.w, "Option1_0")->click();
+        QVERIFY(during.ran());
+        QVERIFY(list);
+        QVERIFY(listToolbarBack);
+        QCOMPARE(afterInner, QList<bool>(commands.size(), false));
+        QList<bool> after;
+        for (QObject* c : commands)
+            after << enabled(c);
+        QCOMPARE(after, before);
+        QVERIFY(enabled(control<QAction>(*list, "refresh")));
     }
 
     // 在线更新 while the page is fetched: the dialog's buttons and addresses
