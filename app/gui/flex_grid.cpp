@@ -653,8 +653,6 @@ void FlexGrid::mousePressEvent(QMouseEvent* e)
     if (guard.gone())
         return;
     emit mousePressed(e->button(), e->modifiers(), global);
-    if (r >= 0 && !guard.gone())
-        emit cellClicked(r, c, e->modifiers());
 }
 
 void FlexGrid::paintCorner()

@@ -121,8 +121,6 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint& globalPos);
     // Right mouse button pressed over the grid (global position).
     void rightPressed(const QPoint& globalPos);
-    // Left click on a cell, with the keyboard modifiers held.
-    void cellClicked(int row, int col, Qt::KeyboardModifiers modifiers);
     void cellDoubleClicked(int row, int col);
     void currentCellChanged(int row, int col);
 

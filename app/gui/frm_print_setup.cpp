@@ -82,7 +82,6 @@ void frmPrintSetup::buildControls()
     auto label = [this](int i, const QString& caption) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i] = l;
         return l;
     };
     auto combo = [this](const QString& name) {

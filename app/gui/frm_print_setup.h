@@ -50,7 +50,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    std::array<QLabel*, 15> Label1{};
     QComboBox* cmbDevice = nullptr;
     QComboBox* cmbBorders = nullptr;
     QComboBox* cmbColumns = nullptr;

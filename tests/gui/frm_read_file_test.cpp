@@ -5,6 +5,7 @@
 #include "app/gui/message_box.h"
 #include "app/gui/window_registry.h"
 #include "controls.h"
+#include "layout_checks.h"
 #include "shell/gui/window_factories.h"
 #include "store/core/draw_database.h"
 #include "store/gui/draw_export.h"
@@ -59,6 +60,26 @@ QString status(const frmReadFile& w)
 QList<QAction*> buttons(const frmReadFile& w)
 {
     return control<QToolBar>(w, "Toolbar1")->actions();
+}
+
+// Clicks the toolbar button `key` ("open", "save", "close") as a user does.
+void press(const frmReadFile& w, const char* key)
+{
+    for (QAction* a : buttons(w)) {
+        if (a->objectName() == QLatin1String(key)) {
+            testenv::press(a);
+            return;
+        }
+    }
+    qFatal("no toolbar button %s", key);
+}
+
+// The dialog as the main window shows it.
+void showWindow(frmReadFile& w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        qFatal("the read-file dialog did not show");
 }
 
 bool rowColoured(const FlexGrid* g, int row)
@@ -118,14 +139,45 @@ private slots:
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
+    // The toolbar stands above the grid, every button whole and in reach;
+    // 关闭 closes the dialog.
+    void toolbarStandsAboveTheGridInReach()
+    {
+        frmReadFile w;
+        showWindow(w);
+        auto* bar = control<QToolBar>(w, "Toolbar1");
+        QStringList out;
+        int shown = 0;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* b = bar->widgetForAction(a);
+            ++shown;
+            if (!b || !testlayout::reachable(b))
+                out << a->objectName();
+        }
+        QCOMPARE(shown, 3);
+        QCOMPARE(out, QStringList());
+        const QRect barRect(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+        const QRect gridRect(preview(w)->mapTo(&w, QPoint(0, 0)), preview(w)->size());
+        QVERIFY2(
+            barRect.bottom() < gridRect.top(),
+            qPrintable(QStringLiteral("toolbar bottom %1, grid top %2").arg(barRect.bottom()).arg(gridRect.top())));
+        QVERIFY(w.rect().contains(barRect));
+
+        press(w, "close");
+        QVERIFY(!w.isVisible());
+    }
+
     void readShowsTheDrawLinesAndSaveColoursTheStoredRows()
     {
         DrawDatabase db;
         QCOMPARE(db.insertDraw(kPlay, Draw{2005004, "777", {}, {}, {}}), DrawDatabase::WriteResult::Ok);
 
         frmReadFile w;
+        showWindow(w);
         FileDialog::setNextFileName(writeFile("mixed.txt", "期号 号码\r\n" + kMixed));
-        w.buttonClick(QStringLiteral("open"));
+        press(w, "open");
         QCOMPARE(FileDialog::lastDirectory(), programPath(QStringLiteral("/data")));
         QCOMPARE(w.rowCount(), 4);
         QCOMPARE(preview(w)->rows(), 5);
@@ -135,7 +187,7 @@ private slots:
         QCOMPARE(status(w), QStringLiteral("共有4期数据"));
         QVERIFY(buttons(w)[1]->isEnabled());
 
-        w.buttonClick(QStringLiteral("save"));
+        press(w, "save");
         QCOMPARE(status(w), QStringLiteral("处理完毕4行，已保存1条数据"));
         QVERIFY(rowColoured(preview(w), 1));
         for (int r = 2; r <= 4; ++r)
@@ -144,7 +196,7 @@ private slots:
         QVERIFY(MessageBox::shown().empty());
 
         // Every issue exists now: nothing more is stored, the colours stay.
-        w.buttonClick(QStringLiteral("save"));
+        press(w, "save");
         QCOMPARE(status(w), QStringLiteral("处理完毕4行，已保存0条数据"));
         QVERIFY(rowColoured(preview(w), 1));
         QCOMPARE(tableDraws().size(), std::size_t(2));
@@ -155,22 +207,24 @@ private slots:
     void fileWithoutDrawLines()
     {
         frmReadFile w;
+        showWindow(w);
         FileDialog::setNextFileName(writeFile("empty.txt", "开奖数据\r\n\r\n12\r\n"));
-        w.ReadDataFile();
+        press(w, "open");
         QCOMPARE(preview(w)->rows(), 1);
         QCOMPARE(status(w), QStringLiteral("共有0期数据"));
-        w.SaveDraws();
+        press(w, "save");
         QCOMPARE(status(w), QStringLiteral("处理完毕0行，已保存0条数据"));
     }
 
     void cancelledOrUnreadableFileLeavesThePreview()
     {
         frmReadFile w;
+        showWindow(w);
         FileDialog::setNextFileName(writeFile("mixed.txt", kMixed));
-        w.ReadDataFile();
-        w.ReadDataFile(); // cancelled
+        press(w, "open");
+        press(w, "open"); // cancelled
         FileDialog::setNextFileName(programPath(QStringLiteral("/data/missing.txt")));
-        w.ReadDataFile();
+        press(w, "open");
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QCOMPARE(MessageBox::shown()[0].icon, MessageBox::Icon::Critical);
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("无法打开文件：")));
@@ -188,9 +242,10 @@ private slots:
                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
         }
         frmReadFile w;
+        showWindow(w);
         FileDialog::setNextFileName(writeFile("mixed.txt", kMixed));
-        w.ReadDataFile();
-        w.SaveDraws();
+        press(w, "open");
+        press(w, "save");
         QCOMPARE(MessageBox::shown().size(), std::size_t(1));
         QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("保存数据失败")));
         QCOMPARE(status(w), QStringLiteral("共有4期数据"));
@@ -219,9 +274,10 @@ private slots:
         QCOMPARE(db.createPlay(QStringLiteral("副本"), 3), DrawDatabase::WriteResult::Ok);
         gTableName = QStringLiteral("副本");
         frmReadFile w;
+        showWindow(w);
         FileDialog::setNextFileName(path);
-        w.ReadDataFile();
-        w.SaveDraws();
+        press(w, "open");
+        press(w, "save");
         QCOMPARE(db.allDraws(QStringLiteral("副本")).value(), db.allDraws(kPlay).value());
 
         // A target that cannot be created: an error, never the success notice.

@@ -2,18 +2,27 @@
 #include "app/gui/message_box.h"
 #include "app/gui/outside_program.h"
 #include "app/gui/window_registry.h"
+#include "controls.h"
+#include "modal_driver.h"
+#include "shell/gui/frm_about.h"
 #include "shell/gui/frm_main.h"
 #include "shell/gui/frm_splash.h"
 #include "shell/gui/startup.h"
 #include "test_env.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 class Probe : public QWidget
@@ -28,6 +37,27 @@ int Probe::created = 0;
 void yieldUntil(const bool& done)
 {
     QTRY_VERIFY(done);
+}
+
+// Opens the menu-bar menu `menu` with a click on its title and clicks its
+// item `item`, as a user chooses a command.
+void chooseMenuItem(frmMain& w, const char* menu, const char* item)
+{
+    QMenuBar* bar = w.menuBar();
+    QAction* title = w.findChild<QAction*>(QLatin1String(menu));
+    QVERIFY2(title && title->menu(), menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu* opened = title->menu();
+    QVERIFY2(opened->isVisible(), menu);
+    QAction* a = w.action(QLatin1String(item));
+    QVERIFY2(a && opened->actions().contains(a), item);
+    QTest::mouseClick(opened, Qt::LeftButton, {}, opened->actionGeometry(a).center());
+}
+
+// A control's rectangle in the coordinates of its window.
+QRect inWindow(const QWidget* c)
+{
+    return QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size());
 }
 } // namespace
 
@@ -179,6 +209,84 @@ private slots:
         QCOMPARE(subs[0]->geometry(), QRect(0, 0, area.width() / 2, area.height()));
         QCOMPARE(subs[1]->geometry(), QRect(area.width() / 2, 0, area.width() / 2, area.height()));
         QVERIFY(subs[2]->isMinimized());
+    }
+
+    // 排列图标 lines the minimised windows up side by side along the bottom
+    // edge, wherever they were moved; a shown window stays where it is.
+    void arrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom()
+    {
+        WindowRegistry& reg = WindowRegistry::instance();
+        const char* names[] = {"frmAnaGrid", "frmAnaChart", "frmYiLouList", "frmFollow"};
+        for (const char* name : names)
+            reg.registerChild(
+                QString::fromLatin1(name), [] { return new Probe; }, false);
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* command : {"m_anagrid", "m_anachart", "m_yiloulist", "m_follow"})
+            w.runCommand(QString::fromLatin1(command));
+        const QList<QMdiSubWindow*> subs = w.mdiArea()->subWindowList();
+        QCOMPARE(subs.size(), 4);
+        subs[3]->setGeometry(200, 40, 300, 200);
+        const QRect shown = subs[3]->geometry();
+        // Minimised, then dragged about, partly over one another.
+        for (int i = 0; i < 3; ++i) {
+            subs[i]->showMinimized();
+            subs[i]->move(30 + 20 * i, 20 + 15 * i);
+        }
+        QApplication::processEvents();
+
+        chooseMenuItem(w, "m_window", "m_arr");
+        QApplication::processEvents();
+        QList<QRect> icons;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(subs[i]->isMinimized());
+            icons << subs[i]->geometry();
+        }
+        std::sort(icons.begin(), icons.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        const int bottom = w.mdiArea()->viewport()->height();
+        QCOMPARE(icons.first().x(), 0);
+        for (int i = 0; i < icons.size(); ++i) {
+            QCOMPARE(icons[i].y() + icons[i].height(), bottom);
+            if (i > 0)
+                QVERIFY2(icons[i].left() > icons[i - 1].right(),
+                         qPrintable(QStringLiteral("icon at x=%1 overlaps the one at x=%2")
+                                        .arg(icons[i].x())
+                                        .arg(icons[i - 1].x())));
+        }
+        QVERIFY(!subs[3]->isMinimized());
+        QCOMPARE(subs[3]->geometry(), shown);
+    }
+
+    // 关于 of the 帮助 menu: the maker's link lies below the version text and
+    // clear of the picture, inside the dialog as it shows.
+    void aboutShowsTheLinkBelowTheVersion()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QRect dialog, picture, version, link;
+        bool linkShown = false;
+        const auto about = testenv::whenModal<frmAbout>(QStringLiteral("the about dialog"), [&](frmAbout& d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            dialog = d.rect();
+            for (const QLabel* l : d.findChildren<QLabel*>())
+                if (!l->pixmap().isNull())
+                    picture = inWindow(l);
+            version = inWindow(testenv::control<QLabel>(d, "lblVersion"));
+            const QLabel* lblLink = testenv::control<QLabel>(d, "lblLink");
+            link = inWindow(lblLink);
+            linkShown = lblLink->isVisible();
+            QTest::mouseClick(testenv::control<QPushButton>(d, "command1"), Qt::LeftButton);
+        });
+        chooseMenuItem(w, "m_help", "m_help_about");
+        QVERIFY(about.ran());
+        QVERIFY(!picture.isEmpty());
+        QVERIFY(linkShown);
+        QVERIFY2(link.top() > version.bottom(),
+                 qPrintable(QStringLiteral("link top %1, version bottom %2").arg(link.top()).arg(version.bottom())));
+        QVERIFY(!link.intersects(picture));
+        QVERIFY(dialog.contains(link));
     }
 
     void panelFourOpensTheMakersPage()

@@ -10,6 +10,7 @@
 #include "filter/gui/filter_page.h"
 #include "filter/gui/filter_pages.h"
 #include "grid_rows.h"
+#include "modal_driver.h"
 #include "selection/gui/frm_wheel.h"
 #include "window_env.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -237,6 +239,45 @@ private slots:
         QCOMPARE(gResultNo.mid(0, 1000), before);
         QCOMPARE(w.counts(), counts("", "1000"));
         QVERIFY(button(w, "cmdFilter")->isEnabled());
+    }
+
+    // In delete mode the compaction that follows the run shows a progress
+    // window of its own: its message, and its count of renumbered bets.
+    void compactionShowsItsOwnProgress()
+    {
+        frmWheel w;
+        button(w, "cmdSelectNo")->click();
+        tick(w, Arr::chkOdd, {0, 4}); // 125 of the 1,000 bets pass
+        const QString compacting = QStringLiteral("正在删除过滤标记...");
+        QStringList messages; // each message the window showed, in turn
+        int total = 0;
+        std::optional<int> count;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            frmWait* wait = frmWait::current();
+            if (!wait)
+                return;
+            const QString message = wait->label()->text();
+            if (messages.isEmpty() || messages.last() != message)
+                messages << message;
+            if (message != compacting || count)
+                return;
+            // The compaction yields once, after 100 bets; the bar takes the
+            // count at its next tick.
+            total = wait->bar()->maximum();
+            const bool ticked = QTest::qWaitFor([wait] { return wait->bar()->value() > 0; }, testenv::kWaitBoundMs);
+            count = ticked ? wait->bar()->value() : 0;
+        });
+        watch.start();
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        button(w, "cmdFilter")->click();
+        watch.stop();
+        QCOMPARE(w.counts(), counts("875", "125"));
+        QCOMPARE(messages, (QStringList{QStringLiteral("正在处理,请稍候..."), compacting}));
+        QCOMPARE(total, 1000);
+        QCOMPARE(count, std::optional<int>(100));
+        QCOMPARE(frmWait::current(), nullptr);
     }
 
     // The run tests the conditions as they stood when it started: the pages
