@@ -29,10 +29,9 @@ std::vector<Marked>& markedCommands()
     return commands;
 }
 
-// The works under way, and the commands refused while any of them runs that
-// they hold together.
+// The works under way. While there is one, every command refused while any
+// work runs is held once for all of them.
 int g_works = 0;
-std::vector<QPointer<QObject>> g_heldWhileBusy;
 
 bool belongsTo(const QObject* c, const QWidget* window)
 {
@@ -101,16 +100,20 @@ void letGo(QObject* c)
         }
 }
 
+// Runs `act` on every command refused while any work runs.
+void eachRefusedWhileBusy(void (*act)(QObject*))
+{
+    for (const Marked& m : markedCommands())
+        if (m.when == WindowWork::Refused::WhileAnyWorkRuns)
+            act(m.command);
+}
+
 } // namespace
 
 WindowWork::WindowWork(QWidget* window) : m_window(window)
 {
     if (g_works++ == 0)
-        for (const Marked& m : markedCommands())
-            if (m.when == Refused::WhileAnyWorkRuns) {
-                hold(m.command);
-                g_heldWhileBusy.emplace_back(m.command);
-            }
+        eachRefusedWhileBusy(&hold);
     if (!window)
         return;
     atWorkWindows().push_back(m_window);
@@ -130,12 +133,8 @@ WindowWork::~WindowWork()
             windows.erase(it);
     }
     std::erase_if(windows, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    if (--g_works == 0) {
-        for (const QPointer<QObject>& c : g_heldWhileBusy)
-            if (c)
-                letGo(c);
-        g_heldWhileBusy.clear();
-    }
+    if (--g_works == 0)
+        eachRefusedWhileBusy(&letGo);
 }
 
 void WindowWork::markCommand(QObject* command, Refused when)
@@ -147,10 +146,8 @@ void WindowWork::markCommand(QObject* command, Refused when)
         return;
     commands.push_back({command, when});
     // Made while work runs (a window opened meanwhile): refused already.
-    if (when == Refused::WhileAnyWorkRuns && g_works > 0) {
+    if (when == Refused::WhileAnyWorkRuns && g_works > 0)
         hold(command);
-        g_heldWhileBusy.emplace_back(command);
-    }
 }
 
 bool WindowWork::atWork(const QWidget* w)
